@@ -1,0 +1,65 @@
+#include "app/About.h"
+
+#include "platform/Resources.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Picture.h"
+
+namespace vz {
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, const char* colour, bool underline = false) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(at);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(underline);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(QLatin1String(colour)));
+    return label;
+}
+
+Picture* MakePet(QWidget* parent, const char* name, int x, int y) {
+    auto* pic = new Picture(parent, true, false, true);
+    pic->move(x, y);
+    pic->SetPicture(BitmapResource(name), name);
+    return pic;
+}
+}  // namespace
+
+TAboutBox::TAboutBox() {
+    setWindowTitle(QStringLiteral("About Zibble version 2.21"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(250, 298);
+    setModal(false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    Image3 = MakePet(this, "ABOUT1", 208, 32);
+    Image4 = MakePet(this, "ABOUT2", 0, 136);
+    Image1 = MakePet(this, "ABOUT3", 208, 256);
+    Label2 = new QLabel(QStringLiteral("Virtual Zibble!"), this);
+    Label2->setGeometry(16, -8, 220, 45);
+    QFont comic(QStringLiteral("Comic Neue"));
+    comic.setPixelSize(32);
+    comic.setBold(true);
+    Label2->setFont(comic);
+    Label2->setStyleSheet(QStringLiteral("color: blue; background: transparent"));
+    VersionLabel = MakeLabel(this, QStringLiteral("Final Release 2.21 by Zibble Games"), QRect(6, 40, 211, 26),
+                             "lime", true);
+    CreditsLabel = MakeLabel(this, QStringLiteral("Art, sounds and code made with love for Linux"),
+                             QRect(40, 104, 161, 41), "yellow");
+    GetVersionFromLabel =
+        MakeLabel(this, QStringLiteral("Get latest version from:"), QRect(56, 232, 133, 13), "lime");
+    URLLabel1 = new LinkLabel(this, QString::fromLatin1(kProjectPage));
+    URLLabel1->setGeometry(5, 248, 238, 13);
+    TheButton = new QPushButton(QStringLiteral("Okay, go away now"), this);
+    TheButton->setGeometry(48, 270, 153, 25);
+    TheButton->setDefault(true);
+    connect(TheButton, &QPushButton::clicked, this, [this] { TheButtonClick(); });
+}
+
+}  // namespace vz

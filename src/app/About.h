@@ -1,0 +1,29 @@
+#pragma once
+// TAboutBox: the program's name, version and credits.
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vz {
+
+class LinkLabel;
+class Picture;
+
+inline constexpr const char* kProjectPage = "https://zibble-games.github.io/virtual-zibble/";
+
+class TAboutBox : public QDialog {
+public:
+    TAboutBox();
+    void TheButtonClick() { hide(); }
+    QLabel* Label2;
+    QLabel* VersionLabel;
+    QLabel* CreditsLabel;
+    QLabel* GetVersionFromLabel;
+    LinkLabel* URLLabel1;
+    Picture* Image3;
+    Picture* Image4;
+    Picture* Image1;
+    QPushButton* TheButton;
+};
+
+}  // namespace vz

@@ -1,0 +1,348 @@
+#include "app/Zibble.h"
+
+#include "app/About.h"
+#include "pet/NamePet.h"
+#include "platform/Resources.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace vz {
+
+namespace {
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Windows fonts of the design, mapped to close free fonts.
+const QString kSans = QStringLiteral("DejaVu Sans");
+const QString kComic = QStringLiteral("Comic Neue");
+const QString kTimes = QStringLiteral("Liberation Serif");
+
+GlyphButton* MakeButton(QWidget* parent, int x, int y, const char* glyph, int images, const char* hint) {
+    auto* b = new GlyphButton(parent);
+    b->setGeometry(x, y, 30, 30);
+    if (glyph) b->SetGlyph(BitmapResource(glyph), images, glyph);
+    if (hint) b->SetHint(hint);
+    return b;
+}
+
+Picture* MakeIcon(QWidget* parent, int x, const char* picture, const char* hint) {
+    auto* icon = new Picture(parent, false, false, true);
+    icon->setGeometry(x, 2, 25, 25);
+    icon->SetPicture(BitmapResource(picture), picture);
+    icon->SetHint(hint);
+    icon->hide();
+    return icon;
+}
+
+QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int width) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setGeometry(x, 160, width, 0);  // takes no room until a game gives it a height
+    b->setFocusPolicy(Qt::ClickFocus);
+    return b;
+}
+}  // namespace
+
+TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::move(workDir)) {
+    setWindowTitle(QStringLiteral("Virtual Zibble 2.21"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("APPICON"))));
+    auto timer = [this](int ms) { return platform.timers.Create(ms); };
+    TimerEvent = timer(2000);
+    HungryTimer = timer(180000);
+    ThirstyTimer = timer(180000);
+    SickTimer = timer(180000);
+    FilthyTimer = timer(30000);
+    SleepTimer = timer(2000);
+    EatAnimTimer = timer(500);
+    InjectAnimTimer = timer(500);
+    BaseballTimer = timer(70);
+    GoTimer = timer(400);
+    BuildControls();
+    BuildMenu();
+    Wire();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // fixed border: the room never resizes
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    Room = new QWidget(this);
+    Room->setFixedSize(301, 250);
+    Room->setFont(PixelFont(kSans, 11));
+    Room->setAutoFillBackground(true);
+    QPalette pal = Room->palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));  // the inactive-border grey
+    Room->setPalette(pal);
+    setCentralWidget(Room);
+
+    // Created back to front: later siblings draw over earlier ones.
+    Bevel1 = new QFrame(Room);
+    Bevel1->setGeometry(37, 30, 227, 165);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Wallpaper = new Picture(Room, false, true, false);
+    Wallpaper->setGeometry(38, 31, 225, 163);
+    Wallpaper->SetPicture(BitmapResource("WALLPAPER"), "WALLPAPER");
+    Image2 = MakeIcon(Room, 69, "HUNGRYICON", "Alien is hungry");
+    Image3 = MakeIcon(Room, 109, "THIRSTYICON", "Alien is thirsty");
+    Image4 = MakeIcon(Room, 149, "ILLICON", "Alien is ill");
+    Ball = new Picture(Room, false, false, true);
+    Ball->setGeometry(72, 72, 21, 21);
+    Ball->SetPicture(BitmapResource("BALL"), "BALL");
+    Ball->hide();
+    Image7 = MakeIcon(Room, 189, "DIRTYICON", "Alien is dirty");
+    Image1 = new Picture(Room, true, false, true);
+    Image1->setGeometry(104, 94, 40, 40);
+    YourHand = new Picture(Room, true, false, true);
+    YourHand->setGeometry(192, 100, 0, 0);
+    AlienHand = new Picture(Room, true, false, true);
+    AlienHand->setGeometry(56, 108, 0, 0);
+    Label1 = new QLabel(Room);
+    Label1->setGeometry(137, 80, 28, 9);
+    Label1->setFont(PixelFont(kComic, 64, true));
+    Label3 = new QLabel(QStringLiteral("Rock, scissors or paper?"), Room);
+    Label3->setGeometry(56, 32, 192, 23);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(PixelFont(kComic, 16, true));
+    Label3->setStyleSheet(QStringLiteral("color: black; background: transparent"));
+    Label3->hide();
+
+    InfoButton = MakeButton(Room, 5, 32, "INFOBTN", 3, "Show Zibble's statistics.");
+    FoodButton = MakeButton(Room, 5, 64, nullptr, 1, nullptr);
+    DrinkButton = MakeButton(Room, 5, 96, nullptr, 1, nullptr);
+    TreatButton = MakeButton(Room, 5, 128, nullptr, 1, "Ice-cream Treat");
+    InjectButton = MakeButton(Room, 5, 161, "NEEDLEBTN", 3, "Hyperdermic Needle");
+    CleanButton = MakeButton(Room, 42, 201, nullptr, 1, nullptr);
+    StudyButton = MakeButton(Room, 75, 201, "STUDYBTN", 3, "Make Zibble Study");
+    RSPButton = MakeButton(Room, 267, 32, "RSPBTN", 3, "Play Rock, scissors, paper.");
+    MemoryBut = MakeButton(Room, 267, 64, "MEMORYBTN", 3, "Memory Planets");
+    BaseballButton = MakeButton(Room, 267, 96, "BASEBALLBTN", 2, "Play Baseball");
+    MasterMButton = MakeButton(Room, 267, 128, "MMBTN", 3, "Play MasterMind");
+    SaucerBut = MakeButton(Room, 267, 160, "SAUCERBTN", 3, "Shoot the Saucers");
+
+    Label2 = new QLabel(QStringLiteral("Zibble Games 2.21"), Room);
+    Label2->setGeometry(187, 216, 103, 14);
+    Label2->setFont(PixelFont(kTimes, 11));
+    Label2->setStyleSheet(QStringLiteral("color: blue"));
+
+    Movie = new MovieControl(Room, platform, WorkDir);
+    Movie->setGeometry(38, 31, 225, 0);
+    Movie->SetFileName("intro.avi");
+    RockBut = MakePushButton(Room, "Rock", 56, 57);
+    ScissorBut = MakePushButton(Room, "Scissors", 120, 65);
+    PaperBut = MakePushButton(Room, "Paper", 192, 57);
+    Cheat = new QLineEdit(QStringLiteral("Enter Cheats Here!"), Room);
+    Cheat->setGeometry(180, 233, 121, 17);
+    Cheat->hide();
+    StatusBar1 = new StatusLine(Room);
+    StatusBar1->setGeometry(0, 231, 301, 19);
+    StatusBar1->SetSimpleText("Virtual Zibble 2.0");
+    Cheat->raise();  // over the right end of the status line once revealed
+
+    for (Picture* pic : {Image1, Wallpaper}) pic->setAccessibleName(QStringLiteral("Zibble"));
+    Wallpaper->setAccessibleName(QStringLiteral("Room"));
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    auto item = [](QMenu* menu, const char* caption, bool checkable = false, bool checked = false) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        return a;
+    };
+    Options1 = bar->addMenu(QStringLiteral("&Options"));
+    RenameZibble1 = item(Options1, "Re&set Zibble");
+    Preferences = bar->addMenu(QStringLiteral("&Preferences"));
+    SetWallpaper = item(Preferences, "&Change Wallpaper");
+    WallpaperVisible1 = item(Preferences, "Wallpaper &visible", true, true);
+    Preferences->addSeparator();
+    Speed1 = Preferences->addMenu(QStringLiteral("&Speed"));
+    Slow1 = item(Speed1, "&Slow", true);
+    Normal1 = item(Speed1, "&Normal", true, true);
+    Fast1 = item(Speed1, "&Fast", true);
+    Preferences->addSeparator();
+    Noisybuttons1 = item(Preferences, "&Noisy buttons", true, true);
+    Alertmethod1 = Preferences->addMenu(QStringLiteral("&Alert method"));
+    AlertWav = item(Alertmethod1, "Play Alert.Wav", true, true);
+    Maximize = item(Alertmethod1, "&Maximize program", true);
+    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Contents1 = item(Help1, "&Contents");
+    Help1->addSeparator();
+    AboutVirtualZibble1 = item(Help1, "&About Virtual Zibble");
+}
+
+void TForm1::Wire() {
+    // Check marks belong to the handlers: undo Qt's own toggle before they run.
+    auto menu = [this](QAction* action, std::function<void()> handler) {
+        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
+            if (action->isCheckable()) action->setChecked(!checked);
+            handler();
+        });
+    };
+    menu(RenameZibble1, [this] { if (InputName) InputName->RenameZibble1Click(); });
+    menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
+    menu(Slow1, [this] { tick.Slow1Click(); });
+    menu(Normal1, [this] { tick.Normal1Click(); });
+    menu(Fast1, [this] { tick.Fast1Click(); });
+    menu(Noisybuttons1, [this] { prefs.Noisybuttons1Click(); });
+    menu(AlertWav, [this] { AlertWavClick(); });
+    menu(Maximize, [this] { MaximizeClick(); });
+    menu(Contents1, [this] { Contents1Click(); });
+    menu(AboutVirtualZibble1, [this] { AboutVirtualZibble1Click(); });
+
+    TimerEvent->OnTimer = [this] { tick.TimerEventTimer(); };
+    HungryTimer->OnTimer = [this] { needs.HungryTimerTimer(); };
+    ThirstyTimer->OnTimer = [this] { needs.ThirstyTimerTimer(); };
+    SickTimer->OnTimer = [this] { needs.SickTimerTimer(); };
+    FilthyTimer->OnTimer = [this] { needs.FilthyTimerTimer(); };
+    SleepTimer->OnTimer = [this] { sleep.SleepTimerTimer(); };
+    EatAnimTimer->OnTimer = [this] { feeding.EatAnimTimerTimer(); };
+    InjectAnimTimer->OnTimer = [this] { medicine.InjectAnimTimerTimer(); };
+
+    FoodButton->OnClick = [this] { feeding.FoodButtonClick(); };
+    DrinkButton->OnClick = [this] { feeding.DrinkButtonClick(); };
+    TreatButton->OnClick = [this] { feeding.TreatButtonClick(); };
+    InjectButton->OnClick = [this] { medicine.InjectButtonClick(); };
+    CleanButton->OnClick = [this] { medicine.CleanButtonClick(); };
+    StudyButton->OnClick = [this] { study.StudyButtonClick(); };
+    InfoButton->OnClick = [this] { study.InfoButtonClick(); };
+
+    Image1->OnDblClick = [this](Qt::MouseButton) { touching.Image1DblClick(); };
+    Image1->OnMouseMove = [this] { touching.Image1MouseMove(); };
+    Image1->OnMouseDown = [this](Qt::MouseButton b) { touching.Image1MouseDown(b); };
+    Image1->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
+    Wallpaper->OnMouseDown = [this](Qt::MouseButton b) { touching.WallpaperMouseDown(b); };
+    Wallpaper->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
+    Ball->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
+
+    Movie->OnStop = [this] { MovieStop(); };
+}
+
+void TForm1::ShowPicture(const StagePicture& pic) { Image1->SetPicture(pic.Image, pic.Name); }
+
+// ---- start-up and close ---------------------------------------------------
+
+void TForm1::FormCreate() {
+    PetState& p = pet;
+    p.MoodFrame = 0;
+    if (platform.sound.WaveOutDevices() == 0) {
+        platform.dialogs.Message("No multimedia sound support detected.");
+        MaximizeClick();
+    }
+    if (DisplayBitsPerPixel() < 16)
+        platform.dialogs.Message(
+            "Warning, your display colours are set lower than 16 bit. Some of the colours will not look correct "
+            "unless your palette is set to at least 16 bit! (High colour)");
+    platform.cursors.Load(CrBat, "Bat");
+    platform.cursors.Load(CrBatHit, "BatHit");
+    platform.cursors.Load(CrCrosshair, "Crosshair");
+    platform.cursors.Load(CrCrosshair2, "Crosshair2");
+    platform.cursors.Load(CrHand, "Hand");
+    platform.cursors.SetCurrent(CrHand);
+    p.MaxWeight = 50.0f;
+    p.EventRange = 200;
+    p.IsAsleep = false;
+    p.StartDir = WorkDir;
+    const int savedWeekday = files.LoadStats();
+    UfoBitmap = BitmapResource("UFO");
+    BonusBitmap = BitmapResource("BONUS");
+    BoomBitmap = BitmapResource("BOOM");
+    for (const char* hand : {"ALIENHANDNONE", "YOURHANDNONE", "ALIENHANDROCK", "YOURHANDROCK", "ALIENHANDSCISSORS",
+                             "YOURHANDSCISSORS", "ALIENHANDPAPER", "YOURHANDPAPER"})
+        HandPictures[hand] = BitmapResource(hand);
+    stages.LoadChosen(p.AgeHalfYears, p.Weight, p.Intelligence);
+    mood.ShowMood();
+    Image1->SetHint("This is " + p.PetName);
+    p.AgeHalfYears = AgedHalfYears(p.AgeHalfYears, savedWeekday, platform.clock.Weekday());
+    p.IsDirty = false;
+}
+
+void TForm1::FormShow() {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    files.LoadPrefs();
+    if (pet.Weight < 0.01f) {
+        SetStatus("You have to reset your Zibble..");
+        needs.KillPet();
+    }
+    if (!pet.IntroStarted) TimerEvent->SetEnabled(true);
+}
+
+bool TForm1::FormCloseQuery() {
+    if (Movie->FileName() == "endmovie.avi") pet.PetName = kNoPetName;
+    if (!files.WriteStats()) return false;
+    return files.WritePrefs();
+}
+
+void TForm1::PlayIntro() {
+    Movie->SetFileName("intro.avi");
+    Movie->resize(Movie->width(), 163);
+    Movie->Play(1, 30, 1);
+}
+
+void TForm1::MovieStop() {
+    if (Movie->FileName() != "intro.avi") return;
+    platform.sound.Play("mumble.wav");
+    mood.Pause(0, 500);
+    TimerEvent->SetEnabled(true);
+    Movie->resize(Movie->width(), 0);
+    setEnabled(true);
+    const std::string beach = "wallpaper\\beach.bmp";
+    const QImage picture = LoadPictureFile(ResolveCaseInsensitive(WorkDir, beach));
+    if (!picture.isNull()) Wallpaper->SetPicture(picture, beach);  // a missing beach keeps the room's picture
+    mood.ShowMood();
+}
+
+void TForm1::AlertWavClick() {
+    AlertWav->setChecked(true);
+    Maximize->setChecked(false);
+}
+
+void TForm1::MaximizeClick() {
+    Maximize->setChecked(true);
+    AlertWav->setChecked(false);
+}
+
+void TForm1::Contents1Click() { platform.help.ShowContents(); }
+
+void TForm1::AboutVirtualZibble1Click() {
+    if (!AboutBox) return;
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
+}
+
+int TForm1::DisplayBitsPerPixel() const { return platform.screen.BitsPerPixel(); }
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize frame = frameGeometry().size();
+            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+        }
+    }
+    FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (!FormCloseQuery()) {
+        e->ignore();  // the write failed and was reported: the room stays open
+        return;
+    }
+    e->accept();
+    if (IsMainWindow && OnClosed) OnClosed();
+}
+
+}  // namespace vz

@@ -1,0 +1,112 @@
+// Virtual Zibble: the start-up order of the program.
+#include "app/About.h"
+#include "app/SplashScreen.h"
+#include "app/Zibble.h"
+#include "games/GameWindows.h"
+#include "pet/NamePet.h"
+#include "platform/RealPlatform.h"
+#include "platform/SingleInstance.h"
+#include "platform/widgets/Controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QWindow>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("Virtual Zibble 2.21");
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);  // the design's 8-point sans serif
+    QApplication::setFont(font);
+
+    // A second start shows the running game and ends before it touches anything.
+    vz::SingleInstance onlyOne(title);
+    if (onlyOne.AnotherRunning()) return 0;
+
+    const std::string workDir = QDir::currentPath().toStdString();
+    vz::RealPlatform real(workDir);
+    vz::Platform& platform = real.Get();
+
+    vz::TForm1 form(platform, workDir);
+    real.DialogService().Parent = &form;
+    real.ScreenService().MainWindow = &form;
+    onlyOne.OnRaiseRequest = [&form] {
+        if (form.isMinimized()) form.showNormal();
+        form.raise();
+        form.activateWindow();
+    };
+    form.FormCreate();
+
+    vz::TSplash splash(platform);
+    vz::TMemoryForm memoryForm;
+    splash.show();
+    // The dissolve paints straight to the screen: wait (briefly) until the window is mapped.
+    for (int i = 0; i < 100 && !(splash.windowHandle() && splash.windowHandle()->isExposed()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    splash.repaint();
+    splash.HarmFade1->Execute(unsigned(platform.clock.TickCount()));
+    platform.sound.Play("cool.wav");
+
+    vz::TAboutBox aboutBox;
+    vz::TInputName inputName(form);
+    vz::TMMForm mmForm;
+    vz::TSaucerForm saucerForm;
+    vz::TDifficultyForm difficultyForm;
+    form.InputName = &inputName;
+    form.AboutBox = &aboutBox;
+
+    const bool noPet = form.pet.PetName == vz::kNoPetName;
+    splash.AfterClose = [&] {
+        if (form.pet.PetName == vz::kNoPetName) inputName.show();
+    };
+    splash.close();
+    if (noPet) form.Movie->SetFileName("intro.avi");
+    else form.show();
+
+    form.IsMainWindow = true;
+    form.OnClosed = [] { QCoreApplication::quit(); };
+
+    // Shutdown, logout, SIGTERM and SIGHUP close the room as a user's close does.
+    auto closeRoom = [&form] {
+        if (form.FormCloseQuery()) QCoreApplication::quit();
+    };
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [closeRoom] {
+            char byte;
+            [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
+            closeRoom();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGHUP, &action, nullptr);
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [closeRoom](QSessionManager&) { closeRoom(); });
+
+    return app.exec();
+}

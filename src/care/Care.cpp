@@ -1,0 +1,377 @@
+#include "care/Care.h"
+
+#include "app/Zibble.h"
+#include "pet/StatsFormat.h"
+
+#include <QLocale>
+
+namespace vz {
+
+namespace {
+const char* const kGone = "You have to reset your Zibble..";
+}
+
+float WeightAfterMeal(float weight, float maxWeight, int mealSize) {
+    const long double w = weight, m = maxWeight;
+    long double gained;
+    if (m * 0.5L > w) gained = w + (1.0L - (m - w) / m) * mealSize;
+    else gained = w + ((m - w) / m) * mealSize;
+    return float(gained);
+}
+
+float IntelligenceAfterStudy(float intelligence, int r) {
+    const long double i = intelligence;
+    return float(i + r * (100.0L - i) * 0.01L);
+}
+
+std::string ReportSentence(const std::string& name, int age, float weight, const std::string& stage,
+                           float intelligence, char decimalPoint) {
+    return name + " is " + std::to_string(age / 2) + " years and " + (age % 2 != 0 ? "6" : "0") +
+           " months old and weighs " + FormatReport2(weight, decimalPoint) + " kilograms. " + name +
+           " is currently a " + stage + ", and scores an average of " + FormatReport2(intelligence, decimalPoint) +
+           "% on his tests.";
+}
+
+// ---- feeding ------------------------------------------------------------
+
+void Feeding::FoodButtonClick() {
+    PetState& p = f.pet;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsBusy) return;
+    if (!p.IsHungry) {
+        f.platform.sound.Play("no.wav");
+        f.SetStatus("I'm not hungry!");
+        return;
+    }
+    f.SetStatus("");
+    p.TreatEaten = false;
+    f.mood.ClickSound();
+    p.MealSize = 3;
+    f.HungryTimer->SetEnabled(false);
+    p.IsWeak = false;
+    f.TimerEvent->SetEnabled(false);
+    f.EatAnimTimer->SetEnabled(true);
+    f.mood.Pause(0, 7);
+    f.platform.sound.Play("eat.wav");
+}
+
+void Feeding::TreatButtonClick() {
+    PetState& p = f.pet;
+    Random& rnd = f.platform.random;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsBusy || !f.Ticking()) {
+        f.platform.sound.Play("no.wav");
+        f.SetStatus("I don't want one now..");
+        return;
+    }
+    f.SetStatus("");
+    f.mood.ClickSound();
+    p.MealSize = rnd.Roll(4);
+    f.TimerEvent->SetEnabled(false);
+    f.EatAnimTimer->SetEnabled(true);
+    f.mood.Pause(0, 7);
+    f.platform.sound.Play("eat.wav");
+    p.TreatEaten = true;
+    p.TreatLevel += 1 + rnd.Roll(4);
+    if (p.IsIll) p.Happiness -= rnd.Roll(3);
+    if (p.TreatLevel > 12) {
+        if (rnd.Roll(3) == 0) {
+            f.EatAnimTimer->SetEnabled(false);
+            f.TimerEvent->SetEnabled(false);
+            f.ShowPicture(f.PicWeak);
+            f.tick.RaiseAlert("Alert.wav");
+            f.SetStatus("I feel very ill now!");
+            p.IsIll = true;
+            p.Happiness = -2;
+            f.mood.Pause(2, 5);
+            f.TimerEvent->SetEnabled(true);
+            f.SetStatus("Please don't give me so much ice-cream again!");
+        } else if (!p.Invulnerable) {
+            f.EatAnimTimer->SetEnabled(false);
+            f.needs.KillPet();
+            f.platform.dialogs.Information(
+                "Your alien has died from all that ice-cream! Next time, don't give him so much!");
+        }
+    }
+    p.Happiness += 1;
+    p.Intelligence = float(double(p.Intelligence) - rnd.Roll(2));
+}
+
+void Feeding::EatAnimTimerTimer() {
+    PetState& p = f.pet;
+    p.IsBusy = true;
+    ++p.AnimStep;
+    if (p.AnimFrame == 1) f.ShowPicture(f.PicEat2);
+    else if (p.AnimFrame == 2) f.ShowPicture(f.PicEat1);
+    if (++p.AnimFrame > 2) p.AnimFrame = 1;
+    const bool last = p.AnimStep > 4;
+    if (last) {
+        f.mood.ShowMood();
+        f.EatAnimTimer->SetEnabled(false);
+        if (f.platform.random.Roll(4) == 1) {
+            f.ShowPicture(f.PicBurp);
+            f.SetStatus("*BURP!*");
+            f.mood.Pause(0, 350);
+            f.platform.sound.Play("burp.wav");
+            f.mood.ShowMood();
+        }
+        f.SetStatus("That was nice!");
+        p.IsBusy = false;
+    }
+    f.TimerEvent->SetEnabled(true);
+    if (!last) return;
+    if (p.HungerLevel > 0) --p.HungerLevel;
+    if (p.HungerLevel < 1) {
+        f.Image2->hide();
+        p.IsHungry = false;
+    }
+    p.Weight = WeightAfterMeal(p.Weight, p.MaxWeight, p.MealSize);
+    p.AnimStep = 0;
+    if (p.TreatLevel > 8 && p.TreatEaten) {
+        if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
+        f.SetStatus("Oooh... I feel sick now!");
+        f.Image4->show();
+        p.Happiness -= 3 + f.platform.random.Roll(4);
+        p.IsIll = true;
+        p.TreatEaten = false;
+    }
+}
+
+void Feeding::DrinkButtonClick() {
+    PetState& p = f.pet;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsBusy) return;
+    if (!p.IsThirsty && !p.HasHiccups) {
+        f.SetStatus("I'm not thirsty!");
+        f.platform.sound.Play("no.wav");
+        return;
+    }
+    f.SetStatus("");
+    f.platform.sound.Play("click.wav");
+    f.ThirstyTimer->SetEnabled(false);
+    f.TimerEvent->SetEnabled(false);
+    p.IsBusy = true;
+    for (int i = 0; i < 2; ++i) {
+        f.ShowPicture(f.PicDrink1);
+        f.mood.Pause(0, 700);
+        f.platform.sound.Play("slurp.wav");
+        f.ShowPicture(f.PicDrink2);
+        f.mood.Pause(0, 500);
+    }
+    f.ShowPicture(f.PicDrink1);
+    f.mood.Pause(0, 250);
+    const int burp = f.platform.random.Roll(3);
+    f.TimerEvent->SetEnabled(true);
+    if (burp == 1) {
+        f.ShowPicture(f.PicBurp);
+        f.mood.Pause(0, 350);
+        f.platform.sound.Play("burp.wav");
+    }
+    if (p.IsWeak) f.ShowPicture(f.PicWeak);
+    else f.mood.ShowMood();
+    f.SetStatus("Aah! Refreshing!");
+    p.HasHiccups = false;
+    f.Image3->hide();
+    p.IsThirsty = false;
+    p.IsBusy = false;
+    p.AnimStep = 0;
+}
+
+// ---- medicine and cleaning ----------------------------------------------
+
+void Medicine::InjectButtonClick() {
+    PetState& p = f.pet;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsBusy) return;
+    if (!p.IsIll) {
+        f.platform.sound.Play("no.wav");
+        f.SetStatus("I don't need that!");
+        return;
+    }
+    f.SetStatus("");
+    f.mood.ClickSound();
+    p.AnimFrame = 0;
+    f.SickTimer->SetEnabled(false);
+    f.TimerEvent->SetEnabled(false);
+    f.InjectAnimTimer->SetEnabled(true);
+    p.TreatLevel -= f.platform.random.Roll(4);
+}
+
+void Medicine::InjectAnimTimerTimer() {
+    PetState& p = f.pet;
+    p.IsBusy = true;
+    ++p.AnimStep;
+    if (p.AnimFrame == 1) {
+        f.ShowPicture(f.PicInject1);
+    } else if (p.AnimFrame == 2) {
+        f.ShowPicture(f.PicInject2);
+        f.platform.sound.Play("ouch.wav");
+    }
+    if (++p.AnimFrame > 2) p.AnimFrame = 1;
+    if (p.AnimStep <= 2) return;
+    f.InjectAnimTimer->SetEnabled(false);
+    if (p.IsWeak) {
+        f.ShowPicture(f.PicWeak);
+    } else {
+        f.mood.ShowMood();
+        f.TimerEvent->SetEnabled(true);
+    }
+    f.SetStatus("Ouch! That hurts!!");
+    f.mood.Pause(0, 500);
+    f.Image4->hide();
+    p.Happiness -= 1;
+    Random& rnd = f.platform.random;
+    if (p.Stage == "baby") p.Happiness -= rnd.Roll(4);
+    else if (p.Stage == "kid") p.Happiness -= rnd.Roll(3);
+    else if (p.Stage == "teenager") p.Happiness -= rnd.Roll(2);
+    p.IsIll = false;
+    p.AnimStep = 0;
+    p.IsBusy = false;
+}
+
+void Medicine::CleanButtonClick() {
+    PetState& p = f.pet;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsBusy || !p.IsDirty) {
+        f.platform.sound.Play("no.wav");
+        f.SetStatus(p.Stage == "baby" ? "My diaper IS clean!" : "I don't need a shower!");
+        return;
+    }
+    f.SetStatus("");
+    f.mood.ClickSound();
+    p.IsBusy = true;
+    if (p.Stage == "baby") {
+        f.TimerEvent->SetEnabled(false);
+        f.ShowPicture(f.PicCleaned1);
+        f.mood.Pause(1, 0);
+        f.ShowPicture(f.PicCleaned2);
+        f.mood.Pause(1, 0);
+        f.ShowPicture(f.PicCleaned3);
+        f.mood.Pause(1, 0);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            f.TimerEvent->SetEnabled(false);
+            f.ShowPicture(f.PicCleaned1);
+            f.mood.Pause(0, 500);
+            f.ShowPicture(f.PicCleaned2);
+            f.mood.Pause(0, 500);
+        }
+        f.ShowPicture(f.PicCleaned3);
+        f.mood.Pause(0, 500);
+    }
+    f.SetStatus("Thanks, that's better.");
+    f.Image7->hide();
+    p.IsDirty = false;
+    f.mood.ShowMood();
+    p.IsBusy = false;
+    f.TimerEvent->SetEnabled(true);
+}
+
+// ---- study and the report -----------------------------------------------
+
+void Study::StudyButtonClick() {
+    PetState& p = f.pet;
+    if (!f.Ticking() || p.IsBusy) return;
+    f.mood.ClickSound();
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.Happiness < 0) {
+        f.SetStatus("No! I've had enough! I want to play!");
+        f.platform.sound.Play("no.wav");
+        return;
+    }
+    if (p.Happiness == 0) {
+        f.SetStatus("I don't want to study now..");
+        f.platform.sound.Play("no.wav");
+        return;
+    }
+    f.SetStatus("");
+    f.TimerEvent->SetEnabled(false);
+    p.IsBusy = true;
+    for (int i = 0; i < 7; ++i) {
+        f.ShowPicture(f.PicStudy1);
+        f.mood.Pause(0, 500);
+        f.ShowPicture(f.PicStudy2);
+        f.mood.Pause(0, 500);
+    }
+    Random& rnd = f.platform.random;
+    int gainRoll = 0, costRoll = 0;
+    if (p.AgeHalfYears >= 0 && p.AgeHalfYears <= 8) { gainRoll = 6; costRoll = 4; }
+    else if (p.AgeHalfYears >= 9 && p.AgeHalfYears <= 24) { gainRoll = 5; costRoll = 3; }
+    else if (p.AgeHalfYears >= 25 && p.AgeHalfYears <= 39) { gainRoll = 4; costRoll = 2; }
+    if (gainRoll > 0) {
+        const int r = rnd.Roll(gainRoll);
+        p.Intelligence = IntelligenceAfterStudy(p.Intelligence, r);
+        p.Happiness -= rnd.Roll(costRoll);
+    }
+    f.mood.ShowMood();
+    f.TimerEvent->SetEnabled(true);
+    f.SetStatus("I'm done studying!");
+    p.IsBusy = false;
+}
+
+void Study::InfoButtonClick() {
+    const PetState& p = f.pet;
+    if (p.IsGone) { f.SetStatus(kGone); return; }
+    f.mood.ClickSound();
+    const QString point = QLocale::system().decimalPoint();
+    const char dp = point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+    f.platform.dialogs.Information(ReportSentence(p.PetName, p.AgeHalfYears, p.Weight, p.Stage, p.Intelligence, dp));
+}
+
+// ---- touching -----------------------------------------------------------
+
+void Touching::Image1DblClick() {
+    PetState& p = f.pet;
+    if (!p.IsBusy && f.Ticking() && p.Happiness > 1 && !p.IsGone) f.mood.Speak();
+    if (p.IsAsleep && p.IsNapping) {
+        const int roll = f.platform.random.Roll(5);
+        if (roll == 0) {
+            f.SetStatus("*YAWN* What is it?");
+            f.sleep.Wake();
+            p.Happiness -= 4;
+        } else if (roll <= 2) {
+            f.SetStatus("Go away! I'm trying to take a nap!");
+        } else {
+            f.SetStatus("Sleep now, play later!");
+        }
+    }
+    if (p.IsAsleep && !p.IsNapping) f.SetStatus("ZZZZZZZZZ");
+}
+
+void Touching::Image1MouseMove() {
+    if (f.platform.random.Roll(20) == 0 && f.pet.IsAsleep) f.platform.sound.Play("snore.wav");
+}
+
+void Touching::Image1MouseDown(Qt::MouseButton) {
+    Cursors& cursors = f.platform.cursors;
+    if (cursors.Current() != CrBat) return;
+    cursors.SetCurrent(CrBatHit);
+    f.ShowPicture(f.PicWeak);
+    f.SetStatus("*CLONK!*");
+    f.platform.sound.Play("whack.wav");
+    f.pet.Intelligence = float(double(f.pet.Intelligence) - f.platform.random.Roll(2));
+}
+
+void Touching::WallpaperMouseDown(Qt::MouseButton button) {
+    Cursors& cursors = f.platform.cursors;
+    if (!f.BaseballTimer->Enabled() || button != Qt::LeftButton || cursors.Current() != CrBat) return;
+    cursors.SetCurrent(CrBatHit);
+    f.platform.sound.Play("whoosh.wav");
+}
+
+void Touching::WallpaperMouseUp(Qt::MouseButton button) {
+    Cursors& cursors = f.platform.cursors;
+    if (!f.BaseballTimer->Enabled() || button != Qt::LeftButton || cursors.Current() != CrBatHit) return;
+    cursors.SetCurrent(CrBat);
+}
+
+// ---- preference menus ---------------------------------------------------
+
+void PreferenceMenus::WallpaperVisible1Click() {
+    f.WallpaperVisible1->setChecked(!f.WallpaperVisible1->isChecked());
+    f.Wallpaper->setVisible(f.WallpaperVisible1->isChecked());
+}
+
+void PreferenceMenus::Noisybuttons1Click() { f.Noisybuttons1->setChecked(!f.Noisybuttons1->isChecked()); }
+
+}  // namespace vz

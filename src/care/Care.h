@@ -1,0 +1,75 @@
+#pragma once
+// What the user does to the pet from the room: feeding, medicine and
+// cleaning, study and the report, touching, and the preference menus.
+#include <Qt>
+#include <string>
+
+namespace vz {
+
+class TForm1;
+
+// New weight after a meal of this size, towards maxWeight.
+float WeightAfterMeal(float weight, float maxWeight, int mealSize);
+// New intelligence after a lesson of r percent of the distance to 100.
+float IntelligenceAfterStudy(float intelligence, int r);
+// The statistics sentence.
+std::string ReportSentence(const std::string& name, int ageHalfYears, float weight, const std::string& stage,
+                           float intelligence, char decimalPoint = '.');
+
+class Feeding {
+public:
+    explicit Feeding(TForm1& form) : f(form) {}
+    void FoodButtonClick();
+    void DrinkButtonClick();
+    void TreatButtonClick();
+    void EatAnimTimerTimer();
+
+private:
+    TForm1& f;
+};
+
+class Medicine {
+public:
+    explicit Medicine(TForm1& form) : f(form) {}
+    void InjectButtonClick();
+    void InjectAnimTimerTimer();
+    void CleanButtonClick();
+
+private:
+    TForm1& f;
+};
+
+class Study {
+public:
+    explicit Study(TForm1& form) : f(form) {}
+    void StudyButtonClick();
+    void InfoButtonClick();
+
+private:
+    TForm1& f;
+};
+
+class Touching {
+public:
+    explicit Touching(TForm1& form) : f(form) {}
+    void Image1DblClick();
+    void Image1MouseMove();
+    void Image1MouseDown(Qt::MouseButton button);
+    void WallpaperMouseDown(Qt::MouseButton button);
+    void WallpaperMouseUp(Qt::MouseButton button);
+
+private:
+    TForm1& f;
+};
+
+class PreferenceMenus {
+public:
+    explicit PreferenceMenus(TForm1& form) : f(form) {}
+    void WallpaperVisible1Click();
+    void Noisybuttons1Click();
+
+private:
+    TForm1& f;
+};
+
+}  // namespace vz

@@ -1,0 +1,80 @@
+#pragma once
+// The pet's life: growth stages, mood and speech, the event tick, needs and
+// death, and the sleep cycle.
+#include <string>
+
+namespace vz {
+
+class TForm1;
+
+class Stages {
+public:
+    explicit Stages(TForm1& form) : f(form) {}
+    void BabyStuff();
+    void KidStuff();
+    void TeenStuff();
+    void AdultStuff();
+    // Runs the routine of the stage chosen at start-up.
+    void LoadChosen(int ageHalfYears, float weight, float intelligence);
+
+private:
+    void LoadPictures(const std::string& prefix, const std::string& cleanedPrefix);
+    TForm1& f;
+};
+
+class Mood {
+public:
+    explicit Mood(TForm1& form) : f(form) {}
+    void ShowMood();
+    void Speak();
+    void ClickSound();
+    void Pause(unsigned seconds, unsigned milliseconds);
+
+private:
+    TForm1& f;
+};
+
+class EventTick {
+public:
+    explicit EventTick(TForm1& form) : f(form) {}
+    void TimerEventTimer();
+    void RaiseAlert(const std::string& sound);
+    void Slow1Click();
+    void Normal1Click();
+    void Fast1Click();
+    // Whether event 7 starts a nap for a pet of this age (the roll is made here).
+    bool NapRoll();
+
+private:
+    void ApplyEvent(int r);
+    void SetSpeed(int range);
+    TForm1& f;
+};
+
+class Needs {
+public:
+    explicit Needs(TForm1& form) : f(form) {}
+    void HungryTimerTimer();
+    void ThirstyTimerTimer();
+    void SickTimerTimer();
+    void FilthyTimerTimer();
+    void KillPet();
+
+private:
+    TForm1& f;
+};
+
+class Sleep {
+public:
+    explicit Sleep(TForm1& form) : f(form) {}
+    void SleepTimerTimer();
+    // Every way of falling asleep: tick off, asleep, sleep tick on, the yawn held.
+    void FallAsleep();
+    // Ends a nap or the night's sleep with the waking yawn.
+    void Wake();
+
+private:
+    TForm1& f;
+};
+
+}  // namespace vz

@@ -1,0 +1,114 @@
+#include "pet/NamePet.h"
+
+#include "app/Zibble.h"
+#include "platform/Resources.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+
+namespace vz {
+
+TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
+    setWindowTitle(QStringLiteral("Enter a name for your new pet:"));
+    // No border icons: only the confirmation closes it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(295, 179);
+    setModal(false);
+    auto* bevel = new QFrame(this);
+    bevel->setGeometry(8, 8, 281, 161);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label2 = new QLabel(QStringLiteral("Virtual Zibble"), this);
+    QFont comic(QStringLiteral("Comic Neue"));
+    comic.setPixelSize(29);
+    comic.setBold(true);
+    Label2->setFont(comic);
+    Label2->setStyleSheet(QStringLiteral("color: blue"));
+    Label2->move(24, 24);
+    Label2->adjustSize();
+    Label1 = new QLabel(QStringLiteral("by Zibble Games"), this);
+    Label1->move(32, 80);
+    Label1->adjustSize();
+    Label3 = new QLabel(QStringLiteral("Please enter a name for your pet Zibble:"), this);
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    Label3->move(16, 104);
+    Label3->adjustSize();
+    Image1 = new Picture(this, false, false, true);
+    Image1->setGeometry(224, 40, 50, 52);
+    Image1->SetPicture(BitmapResource("NAMEPET"), "NAMEPET");
+    TypeHere = new QLineEdit(QStringLiteral("Oobja"), this);
+    TypeHere->setGeometry(16, 128, 105, 21);
+    Button1 = new QPushButton(QStringLiteral("Okay! Let's go!!"), this);
+    Button1->setGeometry(127, 128, 90, 21);
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    Button1->setFocusPolicy(Qt::ClickFocus);
+    Button2 = new QPushButton(QStringLiteral("&Random"), this);
+    Button2->setGeometry(224, 128, 57, 21);
+    Button2->setAutoDefault(false);
+    Button2->setFocusPolicy(Qt::ClickFocus);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TInputName::RenameZibble1Click() {
+    if (!f.platform.dialogs.AskYesNo("Are you sure you want to reset your Virtual Zibble?")) return;
+    f.TimerEvent->SetEnabled(false);
+    f.SickTimer->SetEnabled(false);
+    f.SleepTimer->SetEnabled(false);
+    f.pet.IsAsleep = false;
+    f.HungryTimer->SetEnabled(false);
+    f.ThirstyTimer->SetEnabled(false);
+    f.setEnabled(false);  // no input until the intro movie has ended
+    show();
+    raise();
+    activateWindow();
+    Button2Click();
+}
+
+void TInputName::Button2Click() {
+    const int index = f.platform.random.Roll(int(kRandomNames.size()));
+    TypeHere->setText(QString::fromLatin1(kRandomNames[std::size_t(index)]));
+}
+
+void TInputName::Button1Click() {
+    PetState& p = f.pet;
+    p.Happiness = 3;
+    p.Weight = 1.0f;
+    p.AgeHalfYears = 0;
+    p.Intelligence = 0.0f;
+    p.IsHungry = p.IsThirsty = p.IsIll = p.IsDirty = false;
+    f.SetStatus("");
+    for (Picture* icon : {f.Image2, f.Image3, f.Image4, f.Image7}) icon->hide();
+    p.IsGone = false;
+    f.stages.BabyStuff();
+    p.PetName = TypeHere->text().toStdString();
+    f.Image1->SetHint("This is " + p.PetName);
+    confirming_ = true;
+    close();
+    confirming_ = false;
+    f.show();
+}
+
+void TInputName::FormClose() {
+    f.pet.IntroStarted = true;
+    f.PlayIntro();
+}
+
+void TInputName::closeEvent(QCloseEvent* e) {
+    if (!confirming_) {  // only the confirmation closes the dialog
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+    FormClose();
+}
+
+void TInputName::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;  // Escape would close it without a pet
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace vz

@@ -1,0 +1,44 @@
+#pragma once
+// TInputName: the name dialog, the only place where a pet is born.
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+namespace vz {
+
+class TForm1;
+class Picture;
+
+inline constexpr std::array<const char*, 20> kRandomNames = {
+    "Oobja",      "Gumdrop", "Scotty",   "McDoodle", "SpacePumpkin", "Elroy",   "Astro",
+    "Foodie",     "Dipsy",   "Peppermint", "Fruitcake", "Blopsy",    "Lala",    "Greenbean",
+    "TinkyWinky", "Spamboy", "SpaceDonut", "Q.T.",   "E.T.",         "Bullfrog"};
+
+class TInputName : public QDialog {
+public:
+    explicit TInputName(TForm1& form);
+    void RenameZibble1Click();
+    void Button1Click();
+    void Button2Click();
+    void FormClose();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    Picture* Image1;
+    QLineEdit* TypeHere;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TForm1& f;
+    bool confirming_ = false;
+};
+
+}  // namespace vz

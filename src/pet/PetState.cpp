@@ -1,0 +1,17 @@
+#include "pet/PetState.h"
+
+namespace vz {
+
+StageKind ChooseStage(int age, float weight, float intelligence) {
+    if (age < 0) return StageKind::None;
+    if (age <= 8) return StageKind::Baby;
+    if (age <= 24) return weight > 7.5f && intelligence > 50.0f ? StageKind::Kid : StageKind::Baby;
+    if (age <= 39) return weight > 15.0f && intelligence > 75.0f ? StageKind::Teen : StageKind::Kid;
+    return weight > 30.0f && intelligence > 85.0f ? StageKind::Adult : StageKind::Teen;
+}
+
+int AgedHalfYears(int age, int savedWeekday, int todayWeekday) {
+    return todayWeekday != savedWeekday ? age + 1 : age;
+}
+
+}  // namespace vz

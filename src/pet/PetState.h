@@ -1,0 +1,64 @@
+#pragma once
+// The one pet record. Every part of the game reads and writes it in place.
+#include <string>
+
+namespace vz {
+
+inline constexpr const char* kNoPetName = "FirstTimeUsed";
+
+struct PetState {
+    // Saved in the statistics file.
+    int Happiness = 0;
+    float Weight = 0.0f;
+    int AgeHalfYears = 0;
+    float Intelligence = 0.0f;
+    std::string PetName;
+
+    // Flags, all false at program start.
+    bool IsHungry = false;
+    bool IsThirsty = false;
+    bool IsIll = false;
+    bool IsDirty = false;
+    bool IsWeak = false;
+    bool IsAsleep = false;
+    bool IsNapping = false;
+    bool TreatEaten = false;
+    bool HasHiccups = false;
+    bool Invulnerable = false;
+    bool IsGone = false;
+    bool IsBusy = false;
+    bool IntroStarted = false;
+
+    // Levels and settings.
+    int HungerLevel = 0;
+    int TreatLevel = 0;
+    int MealSize = 0;
+    float MaxWeight = 0.0f;
+    int EventRange = 0;
+    int BedHour = 0;
+    int WakeHour = 0;
+    int NapLength = 0;
+    int SleepCounter = 0;
+    std::string Stage;
+    std::string WallpaperFile;
+    std::string StartDir;
+
+    // Display counters.
+    int MoodFrame = 0;
+    int AnimFrame = 0;
+    int AnimStep = 0;
+    int Checksum = 0;
+};
+
+enum class StageKind { None, Baby, Kid, Teen, Adult };
+
+// The stage a pet of this age, weight and intelligence is loaded as at start-up.
+// Past 100 half-years a pet is judged as in the last row: a teenager that never
+// thrived stays a teenager rather than turning invisible.
+StageKind ChooseStage(int ageHalfYears, float weight, float intelligence);
+
+// The age after a start-up: one half-year more when today's weekday differs
+// from the one saved with the pet (0 when there was no saved pet).
+int AgedHalfYears(int ageHalfYears, int savedWeekday, int todayWeekday);
+
+}  // namespace vz

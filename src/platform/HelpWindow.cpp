@@ -1,0 +1,95 @@
+#include "platform/HelpWindow.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTextBrowser>
+
+namespace vz {
+
+std::vector<HelpPage> ParseHelp(const QString& text) {
+    std::vector<HelpPage> pages;
+    for (const QString& line : text.split('\n')) {
+        QString l = line;
+        if (l.endsWith('\r')) l.chop(1);
+        if (l.startsWith(QLatin1String("@topic "))) {
+            const QString rest = l.mid(7).trimmed();
+            const int space = rest.indexOf(' ');
+            HelpPage page;
+            bool ok = false;
+            page.Context = (space < 0 ? rest : rest.left(space)).toInt(&ok);
+            if (!ok) continue;
+            page.Title = space < 0 ? QString() : rest.mid(space + 1).trimmed();
+            pages.push_back(page);
+        } else if (!pages.empty()) {
+            pages.back().Body += l + '\n';
+        }
+    }
+    return pages;
+}
+
+QString HelpPageHtml(const HelpPage& page) {
+    QString html = "<h2>" + page.Title.toHtmlEscaped() + "</h2>";
+    bool inList = false;
+    QString para;
+    auto flush = [&] {
+        if (!para.isEmpty()) html += "<p>" + para.toHtmlEscaped() + "</p>";
+        para.clear();
+    };
+    for (const QString& raw : page.Body.split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("- "))) {
+            flush();
+            if (!inList) html += "<ul>";
+            inList = true;
+            html += "<li>" + line.mid(2).toHtmlEscaped() + "</li>";
+            continue;
+        }
+        if (inList) html += "</ul>";
+        inList = false;
+        if (line.isEmpty()) flush();
+        else para += (para.isEmpty() ? "" : " ") + line;
+    }
+    flush();
+    if (inList) html += "</ul>";
+    return html;
+}
+
+HelpWindow::HelpWindow() : topics_(new QListWidget(this)), text_(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral("Virtual Zibble Help"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(topics_, 1);
+    layout->addWidget(text_, 3);
+    resize(560, 400);
+    QObject::connect(topics_, &QListWidget::currentRowChanged, [this](int row) { Show(row); });
+}
+
+void HelpWindow::Open(const std::string& path, int context) {
+    if (loaded_ != path || pages_.empty()) {
+        QFile file(QString::fromStdString(path));
+        pages_.clear();
+        if (file.open(QIODevice::ReadOnly)) pages_ = ParseHelp(QString::fromUtf8(file.readAll()));
+        if (pages_.empty())
+            pages_.push_back({0, QStringLiteral("Help"),
+                              QStringLiteral("The help file zibble.hlp cannot be found.")});
+        loaded_ = path;
+        topics_->clear();
+        for (const HelpPage& p : pages_) topics_->addItem(p.Title);
+    }
+    int row = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].Context == context) row = int(i);
+    topics_->setCurrentRow(row);
+    Show(row);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::Show(int row) {
+    if (row < 0 || row >= int(pages_.size())) return;
+    shown_ = pages_[std::size_t(row)].Context;
+    text_->setHtml(HelpPageHtml(pages_[std::size_t(row)]));
+}
+
+}  // namespace vz

@@ -1,0 +1,328 @@
+#include "platform/RealPlatform.h"
+
+#include "platform/Resources.h"
+#include "platform/HelpWindow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <chrono>
+#include <cmath>
+
+namespace vz {
+
+// ---- clock --------------------------------------------------------------
+
+std::int64_t RealClock::TickCount() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+LocalTime RealClock::Now() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    LocalTime t;
+    t.Year = now.date().year();
+    t.Month = now.date().month();
+    t.Day = now.date().day();
+    t.Hour = now.time().hour();
+    t.Minute = now.time().minute();
+    t.Second = now.time().second();
+    t.Millisecond = now.time().msec();
+    t.Weekday = now.date().dayOfWeek() % 7 + 1;  // Qt: 1 = Monday .. 7 = Sunday
+    return t;
+}
+
+// ---- timers -------------------------------------------------------------
+
+namespace {
+class QtTimer final : public Timer {
+public:
+    explicit QtTimer(int intervalMs) {
+        SetInterval(intervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
+    }
+
+protected:
+    void Restart() override {
+        // Animation timers must keep their counts; coarse is fine for the long ones.
+        timer_.setTimerType(Interval() < 1000 ? Qt::PreciseTimer : Qt::CoarseTimer);
+        timer_.start(Interval());
+    }
+    void Halt() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+}  // namespace
+
+std::unique_ptr<Timer> QtTimers::Create(int intervalMs) { return std::make_unique<QtTimer>(intervalMs); }
+
+// ---- waiting ------------------------------------------------------------
+
+void RealWaiter::Pause(unsigned seconds, unsigned milliseconds) {
+    const int wait = int(seconds * 1000 + milliseconds);
+    if (wait <= 0) return;
+    // A nested event loop that sleeps in the dispatcher until the deadline.
+    QEventLoop loop;
+    QTimer::singleShot(wait, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void RealWaiter::Sleep(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+// ---- sound --------------------------------------------------------------
+
+struct SdlSound::Chunk {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<Uint8> raw;  // backing store of a synthesised chunk
+};
+
+SdlSound::SdlSound(std::string dir) : dir_(std::move(dir)) {
+    // Without this SDL installs its own SIGINT/SIGTERM handlers and the game stops ending on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) return;  // no wave-output device
+    Mix_AllocateChannels(1);
+    open_ = true;
+
+    int freq = 22050, channels = 1;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&freq, &format, &channels);
+    // The default sound for a missing file: a short soft beep in the device's own format.
+    beep_ = new Chunk;
+    const int samples = freq * 15 / 100;
+    beep_->raw.resize(std::size_t(samples) * std::size_t(channels) * 2);
+    auto* out = reinterpret_cast<Sint16*>(beep_->raw.data());
+    for (int i = 0; i < samples; ++i) {
+        const double env = std::min(1.0, std::min(i, samples - i) / (freq * 0.01));
+        const auto v = Sint16(std::sin(2 * M_PI * 880.0 * i / freq) * 6000 * env);
+        for (int c = 0; c < channels; ++c) *out++ = v;
+    }
+    if (format == AUDIO_S16SYS) beep_->chunk = Mix_QuickLoad_RAW(beep_->raw.data(), Uint32(beep_->raw.size()));
+}
+
+SdlSound::~SdlSound() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : cache_) {
+            if (c) Mix_FreeChunk(c->chunk);
+            delete c;
+        }
+        if (beep_ && beep_->chunk) Mix_FreeChunk(beep_->chunk);
+        delete beep_;
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlSound::Chunk* SdlSound::Load(const std::string& name) {
+    const std::string path = ResolveCaseInsensitive(dir_, name);
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    Chunk* c = nullptr;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
+        c = new Chunk;
+        c->chunk = chunk;
+    }
+    cache_[path] = c;  // a missing file is remembered as missing
+    return c;
+}
+
+void SdlSound::Play(const std::string& name) {
+    if (!open_) return;
+    Chunk* c = Load(name);
+    if (!c) c = beep_;
+    if (c && c->chunk) Mix_PlayChannel(0, c->chunk, 0);
+}
+
+void SdlSound::PlaySync(const std::string& name) {
+    if (!open_) return;
+    Chunk* c = Load(name);
+    if (!c || !c->chunk) return;
+    Mix_PlayChannel(0, c->chunk, 0);
+    // Holds the whole program, as intended; sleeps rather than spins.
+    while (Mix_Playing(0)) QThread::msleep(5);
+}
+
+// ---- dialogs ------------------------------------------------------------
+
+namespace {
+QString DialogText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace('\r', '\n');
+    return s;
+}
+
+int RunBox(QWidget* parent, const QString& title, QMessageBox::Icon icon, const std::string& text,
+           QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, DialogText(text), buttons, parent);
+    return box.exec();
+}
+}  // namespace
+
+void QtDialogs::Message(const std::string& text) { RunBox(Parent, Title, QMessageBox::NoIcon, text, QMessageBox::Ok); }
+void QtDialogs::Information(const std::string& text) {
+    RunBox(Parent, Title, QMessageBox::Information, text, QMessageBox::Ok);
+}
+void QtDialogs::Error(const std::string& text) { RunBox(Parent, Title, QMessageBox::Critical, text, QMessageBox::Ok); }
+bool QtDialogs::AskYesNo(const std::string& text) {
+    return RunBox(Parent, Title, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const std::string& filter, const std::string& defaultExt,
+                                               const std::string& startDir) {
+    // "Name|*.a|Other|*.b; *.c" becomes Qt's "Name (*.a);;Other (*.b *.c)".
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList qtFilters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        patterns = patterns.simplified();
+        qtFilters << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
+    }
+    QFileDialog dialog(Parent, QString(), QString::fromStdString(startDir), qtFilters.join(";;"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExt).remove(0, defaultExt.rfind('.') == 0 ? 1 : 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+// ---- cursors ------------------------------------------------------------
+
+QtCursors::~QtCursors() {
+    if (overridden_ && qApp) QGuiApplication::restoreOverrideCursor();
+}
+
+void QtCursors::Load(int slot, const std::string& resourceName) {
+    QImage image;
+    QPoint hot;
+    if (CursorResource(resourceName, image, hot))
+        slots_[slot] = QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
+    else
+        slots_[slot] = QCursor(Qt::ArrowCursor);
+}
+
+void QtCursors::SetCurrent(int slot) {
+    current_ = slot;
+    const auto it = slots_.find(slot);
+    const QCursor cursor = it != slots_.end() ? it->second : QCursor(Qt::ArrowCursor);
+    if (!overridden_) {
+        QGuiApplication::setOverrideCursor(cursor);
+        overridden_ = true;
+    } else {
+        QGuiApplication::changeOverrideCursor(cursor);
+    }
+}
+
+// ---- help ---------------------------------------------------------------
+
+RealHelp::RealHelp(std::string path) : path_(std::move(path)) {}
+RealHelp::~RealHelp() = default;
+
+void RealHelp::ShowContext(int context) {
+    if (!window_) window_ = std::make_unique<HelpWindow>();
+    window_->Open(path_, context);
+}
+
+// ---- video --------------------------------------------------------------
+
+std::optional<DecodedClip> FfmpegDecoder::Decode(const std::string& path, int first, int last) {
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+    std::optional<DecodedClip> result;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    do {
+        if (avformat_find_stream_info(format, nullptr) < 0) break;
+        const AVCodec* decoder = nullptr;
+        const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (stream < 0 || !decoder) break;
+        codec = avcodec_alloc_context3(decoder);
+        if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0) break;
+        if (avcodec_open2(codec, decoder, nullptr) < 0) break;
+        DecodedClip clip;
+        AVRational rate = format->streams[stream]->avg_frame_rate;
+        if (rate.num <= 0 || rate.den <= 0) rate = format->streams[stream]->r_frame_rate;
+        if (rate.num > 0 && rate.den > 0) clip.FramesPerSecond = av_q2d(rate);
+        if (clip.FramesPerSecond <= 0 || clip.FramesPerSecond > 120) clip.FramesPerSecond = 15;
+        int index = 0;
+        bool done = false;
+        auto take = [&]() {
+            while (!done && avcodec_receive_frame(codec, frame) == 0) {
+                ++index;
+                if (index >= first && (last <= 0 || index <= last)) {
+                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+                    scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
+                                                  frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                                  nullptr, nullptr, nullptr);
+                    if (!scaler) { done = true; break; }
+                    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+                    int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
+                    clip.Frames.push_back(image);
+                }
+                if (last > 0 && index >= last) done = true;
+                av_frame_unref(frame);
+            }
+        };
+        while (!done && av_read_frame(format, packet) >= 0) {
+            if (packet->stream_index == stream && avcodec_send_packet(codec, packet) == 0) take();
+            av_packet_unref(packet);
+        }
+        if (!done) {
+            avcodec_send_packet(codec, nullptr);  // drain
+            take();
+        }
+        if (!clip.Frames.empty()) result = std::move(clip);
+    } while (false);
+    sws_freeContext(scaler);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    return result;
+}
+
+// ---- screen -------------------------------------------------------------
+
+int QtScreen::BitsPerPixel() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
+}
+
+void QtScreen::RestoreMainWindow() {
+    if (MainWindow && MainWindow->isMinimized()) MainWindow->showNormal();
+}
+
+// ---- all together -------------------------------------------------------
+
+RealPlatform::RealPlatform(const std::string& workDir)
+    : sound_(workDir),
+      help_(ResolveCaseInsensitive(workDir, "zibble.hlp")),
+      platform_{clock_, timers_, waiter_, random_, sound_, dialogs_, cursors_, help_, video_, screen_} {}
+
+}  // namespace vz

@@ -1,0 +1,128 @@
+#pragma once
+// The services on the real desktop: Qt, SDL2_mixer, FFmpeg.
+#include "platform/Platform.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+namespace vz {
+
+class RealClock final : public Clock {
+public:
+    std::int64_t TickCount() const override;
+    LocalTime Now() const override;
+};
+
+class QtTimers final : public Timers {
+public:
+    std::unique_ptr<Timer> Create(int intervalMs) override;
+};
+
+class RealWaiter final : public Waiter {
+public:
+    void Pause(unsigned seconds, unsigned milliseconds) override;
+    void Sleep(int milliseconds) override;
+};
+
+class RealRandom final : public Random {
+public:
+    explicit RealRandom(const Clock& clock) : clock_(clock) {}
+    int Roll(int n) override { return lcg_.Next(n); }
+    void Randomize() override { lcg_.Seed(std::uint32_t(clock_.MsOfDay())); }
+
+private:
+    const Clock& clock_;
+    Lcg lcg_;
+};
+
+class SdlSound final : public Sound {
+public:
+    explicit SdlSound(std::string dir);
+    ~SdlSound() override;
+    void Play(const std::string& name) override;
+    void PlaySync(const std::string& name) override;
+    int WaveOutDevices() const override { return open_ ? 1 : 0; }
+
+private:
+    struct Chunk;
+    Chunk* Load(const std::string& name);
+    std::string dir_;
+    bool open_ = false;
+    std::map<std::string, Chunk*> cache_;
+    Chunk* beep_ = nullptr;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    void Message(const std::string& text) override;
+    void Information(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    std::optional<std::string> OpenFile(const std::string& filter, const std::string& defaultExt,
+                                        const std::string& startDir) override;
+    QPointer<QWidget> Parent;
+    QString Title = QStringLiteral("Virtual Zibble 2.21");
+};
+
+class QtCursors final : public Cursors {
+public:
+    ~QtCursors() override;
+    void Load(int slot, const std::string& resourceName) override;
+    void SetCurrent(int slot) override;
+    int Current() const override { return current_; }
+
+private:
+    std::map<int, QCursor> slots_;
+    int current_ = 0;
+    bool overridden_ = false;
+};
+
+class HelpWindow;
+class RealHelp final : public Help {
+public:
+    explicit RealHelp(std::string path);
+    ~RealHelp() override;
+    void ShowContents() override { ShowContext(0); }
+    void ShowContext(int context) override;
+
+private:
+    std::string path_;
+    std::unique_ptr<HelpWindow> window_;
+};
+
+class FfmpegDecoder final : public VideoDecoder {
+public:
+    std::optional<DecodedClip> Decode(const std::string& path, int first, int last) override;
+};
+
+class QtScreen final : public Screen {
+public:
+    int BitsPerPixel() const override;
+    void RestoreMainWindow() override;
+    QPointer<QWidget> MainWindow;
+};
+
+// All real services, owned together.
+class RealPlatform {
+public:
+    explicit RealPlatform(const std::string& workDir);
+    Platform& Get() { return platform_; }
+    QtDialogs& DialogService() { return dialogs_; }
+    QtScreen& ScreenService() { return screen_; }
+
+private:
+    RealClock clock_;
+    QtTimers timers_;
+    RealWaiter waiter_;
+    RealRandom random_{clock_};
+    SdlSound sound_;
+    QtDialogs dialogs_;
+    QtCursors cursors_;
+    RealHelp help_;
+    FfmpegDecoder video_;
+    QtScreen screen_;
+    Platform platform_;
+};
+
+}  // namespace vz

@@ -1,0 +1,90 @@
+#include "platform/widgets/Controls.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace vz {
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) { setAccessibleName(QStringLiteral("Status")); }
+
+void StatusLine::SetSimpleText(const std::string& text) {
+    text_ = text;
+    setAccessibleDescription(QString::fromStdString(text));
+    update();
+}
+
+void StatusLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    qDrawShadePanel(&p, rect().adjusted(0, 2, 0, 0), palette(), true, 1);
+    p.setPen(QColor(0, 255, 0));  // lime
+    p.drawText(rect().adjusted(4, 2, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(text_));
+}
+
+LinkLabel::LinkLabel(QWidget* parent, const QString& url) : QLabel(url, parent), url_(url) {
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+    QFont f = font();
+    f.setBold(true);
+    f.setUnderline(true);
+    setFont(f);
+    SetColour(Qt::blue);
+    setAccessibleName(url);
+    OpenUrl = [](const QString& u) { QDesktopServices::openUrl(QUrl(u)); };
+}
+
+void LinkLabel::SetColour(const QColor& c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+void LinkLabel::enterEvent(QEnterEvent*) { SetColour(QColor(0, 255, 255)); }  // aqua
+void LinkLabel::leaveEvent(QEvent*) { SetColour(Qt::blue); }
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OpenUrl) OpenUrl(url_);
+}
+
+Dissolve::Dissolve(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void Dissolve::SetTarget(const QImage& picture) {
+    target_ = QImage(size(), QImage::Format_RGB32);
+    target_.fill(TargetBackground);
+    QPainter p(&target_);
+    p.drawImage(0, 0, picture);  // at its own size, not stretched
+    shown_ = QImage(size(), QImage::Format_RGB32);
+    shown_.fill(Qt::black);
+    update();
+}
+
+void Dissolve::Execute(unsigned seed) {
+    if (target_.isNull()) return;
+    const int w = target_.width(), total = target_.width() * target_.height();
+    std::vector<int> order(std::size_t(total), 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+    for (int start = 0; start < total; start += PixelsPerBatch) {
+        const int end = std::min(total, start + PixelsPerBatch);
+        for (int i = start; i < end; ++i) {
+            const int x = order[std::size_t(i)] % w, y = order[std::size_t(i)] / w;
+            shown_.setPixel(x, y, target_.pixel(x, y));
+        }
+        repaint();  // paints now, without running the event loop
+    }
+}
+
+void Dissolve::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (shown_.isNull()) p.fillRect(rect(), Qt::black);
+    else p.drawImage(0, 0, shown_);
+}
+
+}  // namespace vz

@@ -1,0 +1,62 @@
+#pragma once
+// The small controls of the game's windows: the status line, the link label
+// and the splash's dissolve.
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace vz {
+
+// A status line with one simple text panel.
+class StatusLine : public QWidget {
+public:
+    explicit StatusLine(QWidget* parent);
+    void SetSimpleText(const std::string& text);
+    const std::string& SimpleText() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::string text_;
+};
+
+// A label that shows a web address and opens it when clicked and released over it.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(QWidget* parent, const QString& url);
+    QString Url() const { return url_; }
+    std::function<void(const QString&)> OpenUrl;  // the system browser unless replaced
+
+protected:
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void SetColour(const QColor& c);
+    QString url_;
+};
+
+// Turns a black start into its target picture pixel by pixel in random order,
+// painting after each batch and handling no events meanwhile.
+class Dissolve : public QWidget {
+public:
+    explicit Dissolve(QWidget* parent);
+    void SetTarget(const QImage& picture);
+    QColor TargetBackground = QColor(0, 0, 128);  // navy
+    int PixelsPerBatch = 500;
+    void Execute(unsigned seed);
+    const QImage& Shown() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage target_;
+    QImage shown_;
+};
+
+}  // namespace vz

@@ -1,0 +1,58 @@
+#include "platform/widgets/GlyphButton.h"
+
+#include "platform/widgets/Picture.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+#include <algorithm>
+
+namespace vz {
+
+GlyphButton::GlyphButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void GlyphButton::SetGlyph(const QImage& strip, int numGlyphs, const std::string& name) {
+    strip_ = strip;
+    keyed_ = WithTransparentKey(strip);
+    numGlyphs_ = std::clamp(numGlyphs, 1, 4);
+    name_ = name;
+    update();
+}
+
+void GlyphButton::SetHint(const std::string& hint) {
+    setToolTip(QString::fromStdString(hint));
+    setAccessibleName(QString::fromStdString(hint));
+}
+
+void GlyphButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool down = isDown();
+    if (isEnabled() && (down || underMouse())) {
+        // A flat button shows its bevel only under the mouse.
+        qDrawShadePanel(&p, rect(), palette(), down, 1);
+    }
+    if (keyed_.isNull()) return;
+    const int w = keyed_.width() / numGlyphs_;
+    int index = 0;
+    if (!isEnabled() && numGlyphs_ >= 2) index = 1;
+    else if (down && numGlyphs_ >= 3) index = 2;
+    QImage glyph = keyed_.copy(index * w, 0, w, keyed_.height());
+    if (!isEnabled() && numGlyphs_ < 2) {
+        // No disabled image of its own: a faded grey one.
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QRgb c = glyph.pixel(x, y);
+                const int g = 128 + qGray(c) / 2;
+                glyph.setPixel(x, y, qRgba(g, g, g, qAlpha(c)));
+            }
+    }
+    const int offset = down ? 1 : 0;
+    p.drawImage((width() - glyph.width()) / 2 + offset, (height() - glyph.height()) / 2 + offset, glyph);
+}
+
+}  // namespace vz

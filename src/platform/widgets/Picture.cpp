@@ -1,0 +1,71 @@
+#include "platform/widgets/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vz {
+
+QImage WithTransparentKey(const QImage& image) {
+    if (image.isNull()) return image;
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1) | 0xff000000u;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] | 0xff000000u) == key) line[x] = 0;
+    }
+    return out;
+}
+
+Picture::Picture(QWidget* parent, bool autoSize, bool stretch, bool transparent)
+    : QWidget(parent), autoSize_(autoSize), stretch_(stretch), transparent_(transparent) {
+    if (transparent_) setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+}
+
+void Picture::SetPicture(const QImage& image, const std::string& name) {
+    image_ = image;
+    name_ = name;
+    shown_ = QPixmap::fromImage(transparent_ ? WithTransparentKey(image) : image);
+    if (autoSize_ && !image.isNull()) resize(image.size());
+    update();
+}
+
+void Picture::Clear() { SetPicture(QImage(), {}); }
+
+void Picture::SetHint(const std::string& hint) {
+    setToolTip(QString::fromStdString(hint));
+    setAccessibleName(QString::fromStdString(hint));
+}
+
+std::string Picture::Hint() const { return toolTip().toStdString(); }
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (shown_.isNull()) return;
+    QPainter p(this);
+    if (stretch_) p.drawPixmap(rect(), shown_);
+    else p.drawPixmap(0, 0, shown_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    if (OnMouseDown) OnMouseDown(e->button());
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
+    if (OnMouseUp) OnMouseUp(e->button());
+    if (pressed_ && rect().contains(e->position().toPoint()) && OnClick) OnClick();
+    pressed_ = false;
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressed_ = true;
+    if (OnMouseDown) OnMouseDown(e->button());
+    if (OnDblClick) OnDblClick(e->button());
+}
+
+void Picture::mouseMoveEvent(QMouseEvent*) {
+    if (OnMouseMove) OnMouseMove();
+}
+
+}  // namespace vz

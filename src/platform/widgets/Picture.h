@@ -1,0 +1,50 @@
+#pragma once
+// A picture control: self-sizing or stretched, optionally transparent by the
+// colour of its picture's bottom-left pixel. It remembers the name of the
+// resource it shows, so the game state can be read back in tests.
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace vz {
+
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget* parent, bool autoSize = false, bool stretch = false, bool transparent = false);
+
+    void SetPicture(const QImage& image, const std::string& name = {});
+    void Clear();
+    bool HasPicture() const { return !image_.isNull(); }
+    const QImage& Image() const { return image_; }
+    const std::string& PictureName() const { return name_; }
+    void SetHint(const std::string& hint);
+    std::string Hint() const;
+
+    // Height 0 hides a control without changing whether it is shown.
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+
+    std::function<void(Qt::MouseButton)> OnMouseDown, OnMouseUp, OnDblClick;
+    std::function<void()> OnMouseMove, OnClick;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool autoSize_, stretch_, transparent_;
+    QImage image_;
+    QPixmap shown_;
+    std::string name_;
+    bool pressed_ = false;
+};
+
+// The picture with the colour of its bottom-left pixel made see-through.
+QImage WithTransparentKey(const QImage& image);
+
+}  // namespace vz

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# End to end: the real game under Xvfb in an empty working directory, driven
+# by xdotool. First run, name dialog, intro, the room, a second start, closing,
+# a restart without messages, and a restart on the next weekday.
+set -euo pipefail
+bin="$(realpath "$1")"; media="$(realpath "$2")"
+shots="${E2E_SHOTS:-$(dirname "$bin")/e2e-shots}"
+mkdir -p "$shots"
+tmp="$(mktemp -d)"
+work="$tmp/work"
+mkdir -p "$work"
+cp -r "$media/." "$work/"
+rm -f "$work"/[Ss]tats.* "$work"/[Pp]references.*
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+display=":$(( (RANDOM % 400) + 100 ))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+wm=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+
+fail() { echo "e2e FAILED: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+# Waits up to $2 seconds for a visible window whose title is exactly $1; prints its id.
+wait_window() {
+  local name="$1" secs="${2:-30}" id=""
+  for _ in $(seq $((secs * 5))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Focuses the window (through the window manager) and types into it.
+focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.3; }
+count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+stats_line() { sed -n "${1}p" "$work/Stats.TXT" | tr -d '\r'; }
+
+cd "$work"
+start_game() { "$bin" >"$tmp/game.log" 2>&1 & game=$!; }
+stop_game() {
+  wmctrl -c "Virtual Zibble 2.21" || true
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
+  wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
+  game=""
+}
+
+echo "1. first run: the missing-file error, the splash, the name dialog"
+start_game
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run"
+import -window root "$shots/1-missing-file.png"
+focus "$box"
+xdotool key Return
+splash=$(wait_window "Splash" 20) || fail "no splash"
+[ -f "$work/Stats.TXT" ] || fail "the first run did not write Stats.TXT before the splash"
+[ "$(stats_line 6)" = "FirstTimeUsed" ] || fail "the first-run file does not say FirstTimeUsed"
+import -window root "$shots/2-splash.png"
+dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
+import -window root "$shots/3-name-dialog.png"
+[ "$(count_windows "Virtual Zibble 2.21")" = 0 ] || fail "the room shows before a name is given"
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type "Zorg"
+xdotool key Return
+room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
+sleep 1
+import -window root "$shots/4-intro.png"
+sleep 4
+import -window root "$shots/5-room.png"
+
+echo "2. a second start raises the first and ends without touching any file"
+before=$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")
+"$bin" >"$tmp/second.log" 2>&1 & second=$!
+for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second start did not end by itself"; }
+wait "$second" || fail "the second start failed: $(cat "$tmp/second.log")"
+[ "$before" = "$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")" ] || fail "the second start wrote a file"
+kill -0 "$game" 2>/dev/null || fail "the first instance ended"
+
+echo "3. closing writes both files"
+stop_game
+[ "$(stats_line 6)" = "Zorg" ] || fail "the pet was not saved: $(cat "$work/Stats.TXT")"
+[ "$(stats_line 1)" = "3" ] && [ "$(stats_line 3)" = "0" ] || fail "unexpected saved pet: $(cat "$work/Stats.TXT")"
+[ "$(sed -n 2p "$work/preferences.TXT" | tr -d '\r')" = "200" ] || fail "preferences not written"
+
+echo "4. a restart loads the pet without any message"
+start_game
+room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room on the restart"
+sleep 3
+[ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the restart"
+[ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the name dialog came up on the restart"
+import -window root "$shots/6-restart.png"
+stop_game
+[ "$(stats_line 3)" = "0" ] || fail "the same weekday aged the pet"
+
+echo "5. a start on the next weekday ages the pet by one half-year"
+tomorrow="$(date -d tomorrow '+%Y-%m-%d %H:%M:%S')"
+FAKETIME="@$tomorrow" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
+game=$!
+wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no room on the next weekday"
+sleep 2
+stop_game
+[ "$(stats_line 3)" = "1" ] || fail "the next weekday did not age the pet: $(cat "$work/Stats.TXT")"
+
+echo "e2e passed"

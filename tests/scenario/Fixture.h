@@ -1,0 +1,66 @@
+#pragma once
+// One room on the virtual clock, in a temporary working directory.
+#include "SimPlatform.h"
+#include "app/Zibble.h"
+#include "pet/StatsFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vz::test {
+
+inline void WriteText(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), qint64(text.size()));
+}
+
+inline std::string ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+class RoomTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    SimPlatform sim;
+    std::unique_ptr<TForm1> form;
+
+    std::string Dir() const { return dir.path().toStdString(); }
+    QString PathOf(const char* name) const { return dir.path() + '/' + name; }
+
+    // A saved pet, written as the game writes it, on today's weekday.
+    void SavePet(int happiness, float weight, int age, float intelligence, const std::string& name = "Zorg",
+                 int weekday = -1) {
+        if (weekday < 0) weekday = sim.LocalNow().Weekday;
+        WriteText(PathOf("Stats.TXT"), WriteStatsText(happiness, weight, age, intelligence, weekday, name));
+    }
+
+    // Builds the room and runs its start-up as far as the first showing.
+    TForm1& Start(bool show = true) {
+        form = std::make_unique<TForm1>(sim.Get(), Dir());
+        form->FormCreate();
+        if (show) form->FormShow();
+        return *form;
+    }
+
+    // A living, awake pet whose tick runs; nothing was rolled yet.
+    TForm1& StartPet(int happiness = 3, float weight = 5.0f, int age = 2, float intelligence = 10.0f) {
+        SavePet(happiness, weight, age, intelligence);
+        return Start();
+    }
+
+    PetState& Pet() { return form->pet; }
+    const std::string& Shown() { return form->Image1->PictureName(); }
+    bool HasBox(const std::string& text) const {
+        for (const auto& b : sim.Boxes)
+            if (b.Text == text) return true;
+        return false;
+    }
+};
+
+}  // namespace vz::test

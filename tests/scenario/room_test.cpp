@@ -1,0 +1,195 @@
+// The room as built: controls, drawing order, menus and timers; and its start-up and close.
+#include "Fixture.h"
+
+#include <QMenuBar>
+
+namespace vz::test {
+
+TEST_F(RoomTest, ControlsStandWhereTheRoomPutsThem) {
+    SavePet(3, 5.0f, 2, 10.0f);
+    TForm1& f = Start(false);
+    struct Case { QWidget* w; QRect at; bool hidden; const char* hint; };
+    const Case cases[] = {
+        {f.Bevel1, {37, 30, 227, 165}, false, ""},
+        {f.Wallpaper, {38, 31, 225, 163}, false, ""},
+        {f.Image1, {104, 94, 40, 40}, false, "This is Zorg"},
+        {f.Ball, {72, 72, 21, 21}, true, ""},
+        {f.Movie, {38, 31, 225, 0}, false, ""},
+        {f.Label1, {137, 80, 28, 9}, false, ""},
+        {f.Label3, {56, 32, 192, 23}, true, ""},
+        {f.RockBut, {56, 160, 57, 0}, false, ""},
+        {f.ScissorBut, {120, 160, 65, 0}, false, ""},
+        {f.PaperBut, {192, 160, 57, 0}, false, ""},
+        {f.Image2, {69, 2, 25, 25}, true, "Alien is hungry"},
+        {f.Image3, {109, 2, 25, 25}, true, "Alien is thirsty"},
+        {f.Image4, {149, 2, 25, 25}, true, "Alien is ill"},
+        {f.Image7, {189, 2, 25, 25}, true, "Alien is dirty"},
+        {f.InfoButton, {5, 32, 30, 30}, false, "Show Zibble's statistics."},
+        {f.FoodButton, {5, 64, 30, 30}, false, "Oatmeal Cereal"},
+        {f.DrinkButton, {5, 96, 30, 30}, false, "Fresh Milk"},
+        {f.TreatButton, {5, 128, 30, 30}, false, "Ice-cream cone"},
+        {f.InjectButton, {5, 161, 30, 30}, false, "Hyperdermic Needle"},
+        {f.CleanButton, {42, 201, 30, 30}, false, "Clean Zibble's Diaper"},
+        {f.StudyButton, {75, 201, 30, 30}, false, "Make Zibble Study"},
+        {f.RSPButton, {267, 32, 30, 30}, false, "Play Rock, scissors, paper."},
+        {f.MemoryBut, {267, 64, 30, 30}, false, "Memory Planets"},
+        {f.BaseballButton, {267, 96, 30, 30}, false, "Play Baseball"},
+        {f.MasterMButton, {267, 128, 30, 30}, false, "Play MasterMind"},
+        {f.SaucerBut, {267, 160, 30, 30}, false, "Shoot the Saucers"},
+        {f.Label2, {187, 216, 103, 14}, false, ""},
+        {f.Cheat, {180, 233, 121, 17}, true, ""},
+        {f.StatusBar1, {0, 231, 301, 19}, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.w->geometry(), c.at) << c.w->metaObject()->className() << " " << c.hint;
+        EXPECT_EQ(c.w->isHidden(), c.hidden) << c.hint;
+        EXPECT_EQ(c.w->toolTip().toStdString(), c.hint);
+    }
+    EXPECT_EQ(f.Room->size(), QSize(301, 250));
+    EXPECT_EQ(f.windowTitle(), "Virtual Zibble 2.21");
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f.Label3->text(), "Rock, scissors or paper?");
+    EXPECT_EQ(f.Cheat->text(), "Enter Cheats Here!");
+    EXPECT_EQ(f.Movie->FileName(), "intro.avi");
+    EXPECT_EQ(f.RockBut->text(), "Rock");
+    EXPECT_EQ(f.ScissorBut->text(), "Scissors");
+    EXPECT_EQ(f.PaperBut->text(), "Paper");
+}
+
+TEST_F(RoomTest, DrawingOrderBackToFront) {
+    TForm1& f = Start(false);
+    const QObjectList& children = f.Room->children();
+    auto z = [&](QWidget* w) { return children.indexOf(w); };
+    const std::vector<QWidget*> order = {f.Bevel1, f.Wallpaper, f.Image2, f.Image3,   f.Image4,    f.Ball,
+                                         f.Image7, f.Image1,    f.YourHand, f.AlienHand, f.Label1, f.Label3,
+                                         f.InfoButton, f.Label2, f.Movie, f.RockBut, f.StatusBar1};
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(z(order[i - 1]), z(order[i])) << i;
+}
+
+TEST_F(RoomTest, MenusTimersAndStartStates) {
+    TForm1& f = Start(false);
+    struct Item { QAction* a; const char* caption; bool checked; };
+    const Item items[] = {
+        {f.Options1->menuAction(), "&Options", false},  {f.RenameZibble1, "Re&set Zibble", false},
+        {f.Preferences->menuAction(), "&Preferences", false}, {f.SetWallpaper, "&Change Wallpaper", false},
+        {f.WallpaperVisible1, "Wallpaper &visible", true}, {f.Speed1->menuAction(), "&Speed", false},
+        {f.Slow1, "&Slow", false}, {f.Normal1, "&Normal", true}, {f.Fast1, "&Fast", false},
+        {f.Noisybuttons1, "&Noisy buttons", true}, {f.Alertmethod1->menuAction(), "&Alert method", false},
+        {f.AlertWav, "Play Alert.Wav", true}, {f.Maximize, "&Maximize program", false},
+        {f.Help1->menuAction(), "&Help", false}, {f.Contents1, "&Contents", false},
+        {f.AboutVirtualZibble1, "&About Virtual Zibble", false},
+    };
+    for (const Item& i : items) {
+        EXPECT_EQ(i.a->text().toStdString(), i.caption);
+        EXPECT_EQ(i.a->isChecked(), i.checked) << i.caption;
+        EXPECT_TRUE(i.a->isEnabled());
+    }
+    const auto top = f.menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0], f.Options1->menuAction());
+    EXPECT_EQ(top[2], f.Help1->menuAction());
+
+    struct T { Timer* t; int interval; };
+    // The need timers' 180000 ms of the design became 420000 at the first ShowMood.
+    const T timers[] = {{f.TimerEvent.get(), 2000}, {f.HungryTimer.get(), 420000}, {f.ThirstyTimer.get(), 420000},
+                        {f.SickTimer.get(), 420000}, {f.FilthyTimer.get(), 420000}, {f.SleepTimer.get(), 2000},
+                        {f.EatAnimTimer.get(), 500}, {f.InjectAnimTimer.get(), 500}, {f.BaseballTimer.get(), 70},
+                        {f.GoTimer.get(), 400}};
+    for (const T& t : timers) {
+        EXPECT_EQ(t.t->Interval(), t.interval);
+        EXPECT_FALSE(t.t->Enabled());
+    }
+}
+
+TEST_F(RoomTest, MenuChecksMoveAsPairsAndRadioGroups) {
+    TForm1& f = Start();
+    f.Fast1->trigger();
+    EXPECT_EQ(Pet().EventRange, 50);
+    EXPECT_TRUE(f.Fast1->isChecked());
+    EXPECT_FALSE(f.Normal1->isChecked());
+    f.Fast1->trigger();  // choosing it again keeps it chosen
+    EXPECT_TRUE(f.Fast1->isChecked());
+    f.Maximize->trigger();
+    EXPECT_TRUE(f.Maximize->isChecked());
+    EXPECT_FALSE(f.AlertWav->isChecked());
+    f.Noisybuttons1->trigger();
+    EXPECT_FALSE(f.Noisybuttons1->isChecked());
+    f.WallpaperVisible1->trigger();
+    EXPECT_TRUE(f.Wallpaper->isHidden());
+    f.Contents1->trigger();
+    EXPECT_EQ(sim.HelpRequests, std::vector<std::string>{"contents"});
+}
+
+TEST_F(RoomTest, StartWithASavedPetShowsNoBoxAndStartsTheTick) {
+    SavePet(10, 5.0f, 2, 10.0f);
+    TForm1& f = Start(false);
+    EXPECT_TRUE(sim.Boxes.empty());
+    EXPECT_EQ(Pet().Happiness, 8);  // clamped by the first ShowMood
+    EXPECT_EQ(Pet().Stage, "baby");
+    EXPECT_EQ(Pet().AgeHalfYears, 2);  // saved today: no ageing
+    EXPECT_EQ(f.Image1->Hint(), "This is Zorg");
+    EXPECT_EQ(sim.CursorSlot, CrHand);
+    EXPECT_EQ(sim.CursorNames[CrBat], "Bat");
+    EXPECT_EQ(sim.CursorNames[CrCrosshair2], "Crosshair2");
+    EXPECT_FALSE(f.Ticking());
+    f.FormShow();
+    EXPECT_TRUE(f.Ticking());
+}
+
+TEST_F(RoomTest, SoundlessLowColourMachinesAreWarned) {
+    sim.WaveDevices = 0;
+    sim.BitsPerPixel = 8;
+    SavePet(3, 5.0f, 2, 10.0f);
+    TForm1& f = Start(false);
+    ASSERT_EQ(sim.Boxes.size(), 2u);
+    EXPECT_EQ(sim.Boxes[0].Text, "No multimedia sound support detected.");
+    EXPECT_EQ(sim.Boxes[1].Kind, "message");
+    EXPECT_TRUE(f.Maximize->isChecked());
+}
+
+TEST_F(RoomTest, ASavedWeightBelowTheMinimumIsADeadPet) {
+    SavePet(3, 0.0f, 2, 10.0f);
+    TForm1& f = Start();
+    EXPECT_TRUE(Pet().IsGone);
+    EXPECT_EQ(Shown(), "DEAD");
+    EXPECT_EQ(f.Status(), "You have to reset your Zibble..");
+    EXPECT_TRUE(f.Ticking());  // it runs, but does nothing
+    sim.Advance(10000);
+    EXPECT_EQ(f.Image1->pos(), QPoint(104, 94));
+}
+
+TEST_F(RoomTest, TheIntroEndsInTheRunningRoom) {
+    SavePet(3, 5.0f, 2, 10.0f);
+    QDir(dir.path()).mkdir("wallpaper");
+    QImage beach(225, 163, QImage::Format_RGB32);
+    beach.fill(Qt::yellow);
+    ASSERT_TRUE(beach.save(PathOf("wallpaper/beach.bmp"), "BMP"));
+    TForm1& f = Start(false);
+    Pet().IntroStarted = true;
+    f.FormShow();
+    EXPECT_FALSE(f.Ticking());
+    f.setEnabled(false);
+    f.PlayIntro();
+    EXPECT_EQ(f.Movie->height(), 163);
+    sim.Advance(30 * 1000 / 15 + 100);  // 30 frames at 15 a second, then the half-second pause
+    EXPECT_EQ(sim.MoviesPlayed, std::vector<std::string>{"intro.avi 1..30"});
+    EXPECT_TRUE(sim.Played("mumble.wav"));
+    EXPECT_EQ(f.Movie->height(), 0);
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(f.Ticking());
+    EXPECT_EQ(f.Wallpaper->PictureName(), "wallpaper\\beach.bmp");
+}
+
+TEST_F(RoomTest, AMissingIntroStillStartsThePet) {
+    SavePet(3, 5.0f, 2, 10.0f);
+    sim.MissingClips.insert("intro.avi");
+    TForm1& f = Start(false);
+    Pet().IntroStarted = true;
+    f.FormShow();
+    f.PlayIntro();
+    sim.Advance(1000);
+    EXPECT_TRUE(f.Ticking());
+    EXPECT_EQ(f.Wallpaper->PictureName(), "WALLPAPER");  // no beach: the room keeps its picture
+}
+
+}  // namespace vz::test

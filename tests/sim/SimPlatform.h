@@ -1,0 +1,133 @@
+#pragma once
+// Every platform service on virtual time, for tests: timers fire as virtual
+// time advances, a Pause advances it nested (so re-entrancy is as in the real
+// program), sounds, boxes, cursors, help and movies are recorded, dialogs are
+// answered from a script and rolls can be scripted.
+#include "platform/Platform.h"
+
+#include <QDateTime>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+class SimTimer;
+
+class SimPlatform {
+public:
+    SimPlatform();
+    ~SimPlatform();
+    Platform& Get() { return platform_; }
+    operator Platform&() { return platform_; }
+
+    // ---- virtual time -------------------------------------------------------
+    std::int64_t Now() const { return now_; }
+    // Moves virtual time forward, firing every timer and action at its due time.
+    void Advance(std::int64_t ms);
+    // Runs `action` when virtual time reaches `atMs` (absolute).
+    void At(std::int64_t atMs, std::function<void()> action);
+    // Time passes without any event being handled (the splash's hold).
+    void AdvanceSilently(std::int64_t ms) { now_ += ms; }
+    // The local wall clock at virtual time Now(); it runs on with virtual time.
+    void SetLocalTime(const QDateTime& when);
+    void SetTime(int hour, int minute = 0) {
+        SetLocalTime(QDateTime(LocalDate(), QTime(hour, minute)));
+    }
+    QDate LocalDate() const;
+    LocalTime LocalNow() const;
+
+    // ---- rolls --------------------------------------------------------------
+    // Scripted rolls are taken first, in order; each must be asked with its n.
+    void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
+    void ScriptRoll(int n, int value) { rolls_.push_back({n, value}); }
+    // Answer for any unscripted roll of n (until cleared).
+    void SetRollDefault(int n, int value) { rollDefaults_[n] = value; }
+    void ClearRollDefaults() { rollDefaults_.clear(); }
+    std::size_t ScriptedRollsLeft() const { return rolls_.size(); }
+
+    // ---- records ------------------------------------------------------------
+    struct Box {
+        std::string Kind;  // "message", "information", "error", "question"
+        std::string Text;
+    };
+    std::vector<std::string> Sounds;      // "name" asynchronous, "sync:name" synchronous
+    std::vector<Box> Boxes;
+    std::deque<bool> YesNoAnswers;        // empty: Yes
+    std::optional<std::string> OpenFileAnswer;
+    std::int64_t BoxHoldMs = 0;           // how long the user takes to answer a box
+    std::vector<std::string> HelpRequests;
+    std::vector<std::string> MoviesPlayed;
+    std::set<std::string> MissingClips;   // file names whose clip cannot be played
+    int ClipFrames = 30;
+    double ClipFps = 15.0;
+    int CursorSlot = 0;
+    std::map<int, std::string> CursorNames;
+    int BitsPerPixel = 32;
+    int WaveDevices = 1;
+    int Restores = 0;
+    std::int64_t SleptMs = 0;
+
+    void ClearRecords() {
+        Sounds.clear();
+        Boxes.clear();
+        HelpRequests.clear();
+        MoviesPlayed.clear();
+    }
+    bool Played(const std::string& name) const;
+    std::size_t CountPlayed(const std::string& name) const;
+
+    // ---- internals used by the services ----------------------------------------
+    void Register(SimTimer* t);
+    void Unregister(SimTimer* t);
+    int Roll(int n);
+    void Randomize();
+    std::uint64_t NextSeq() { return ++seq_; }
+
+private:
+    struct Action {
+        std::int64_t At;
+        std::uint64_t Seq;
+        std::function<void()> Run;
+    };
+    bool FireNext(std::int64_t limit);
+
+    std::int64_t now_ = 0;
+    std::uint64_t seq_ = 0;
+    QDateTime baseLocal_;
+    std::int64_t baseTick_ = 0;
+    std::set<SimTimer*> timers_;
+    std::vector<Action> actions_;
+    std::deque<std::pair<int, int>> rolls_;
+    std::map<int, int> rollDefaults_;
+    Lcg lcg_;
+
+    struct Services;
+    std::unique_ptr<Services> services_;
+    Platform platform_;
+};
+
+class SimTimer final : public Timer {
+public:
+    SimTimer(SimPlatform& sim, int intervalMs);
+    ~SimTimer() override;
+    std::int64_t Due() const { return due_; }
+    std::uint64_t Seq() const { return seq_; }
+    bool Firing() const { return firing_; }
+    void FireNow(std::int64_t now);
+
+protected:
+    void Restart() override;
+    void Halt() override {}
+
+private:
+    SimPlatform& sim_;
+    std::int64_t due_ = 0;
+    std::uint64_t seq_ = 0;
+    bool firing_ = false;
+};
+
+}  // namespace vz
