@@ -1,5 +1,6 @@
 // Tests run with real Qt widgets on the offscreen platform.
 #include <QApplication>
+#include <QFont>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

@@ -86,9 +86,8 @@ void TInputName::Button1Click() {
     f.stages.BabyStuff();
     p.PetName = TypeHere->text().toStdString();
     f.Image1->SetHint("This is " + p.PetName);
-    confirming_ = true;
-    close();
-    confirming_ = false;
+    hide();
+    FormClose();
     f.show();
 }
 
@@ -98,12 +97,7 @@ void TInputName::FormClose() {
 }
 
 void TInputName::closeEvent(QCloseEvent* e) {
-    if (!confirming_) {  // only the confirmation closes the dialog
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-    FormClose();
+    e->ignore();  // only the confirmation closes the dialog
 }
 
 void TInputName::keyPressEvent(QKeyEvent* e) {

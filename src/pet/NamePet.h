@@ -38,7 +38,6 @@ protected:
 
 private:
     TForm1& f;
-    bool confirming_ = false;
 };
 
 }  // namespace vz

@@ -55,6 +55,21 @@ protected:
     }
 
     PetState& Pet() { return form->pet; }
+    static SimTimer& Sim(const std::unique_ptr<Timer>& t) { return static_cast<SimTimer&>(*t); }
+
+    // Scripts the rolls of the next event tick: the step, both directions and the event.
+    void ScriptTick(int event, std::initializer_list<std::pair<int, int>> after = {}, int stepRoll = 0,
+                    int down = 0, int right = 0) {
+        sim.ScriptRolls({{30, stepRoll}, {2, down}, {2, right}, {Pet().EventRange, event}});
+        for (const auto& r : after) sim.ScriptRoll(r.first, r.second);
+    }
+    // Runs virtual time to just after the next firing of the event tick.
+    void NextTick() {
+        ASSERT_TRUE(form->TimerEvent->Enabled());
+        sim.Advance(Sim(form->TimerEvent).Due() - sim.Now() + 200);
+    }
+    // Rolls nothing happens on: event 5 for every unscripted tick.
+    void QuietTicks() { sim.SetRollDefault(Pet().EventRange, 5); }
     const std::string& Shown() { return form->Image1->PictureName(); }
     bool HasBox(const std::string& text) const {
         for (const auto& b : sim.Boxes)

@@ -1,0 +1,214 @@
+// The pet survives restarts: the two files, the first run, corrupted files, new pet and reset.
+#include "Fixture.h"
+
+#include "pet/NamePet.h"
+
+#include <QFileDevice>
+#include <sys/resource.h>
+#include <csignal>
+
+namespace vz::test {
+
+using FilesTest = RoomTest;
+
+TEST_F(FilesTest, AFirstRunWritesAFreshRecordAndAsksForAName) {
+    TForm1& f = Start(false);
+    ASSERT_EQ(sim.Boxes.size(), 1u);
+    EXPECT_EQ(sim.Boxes[0].Kind, "error");
+    EXPECT_EQ(sim.Boxes[0].Text,
+              "Warning, the statistics file (stats.txt) cannot be found.\rYour pet will have to be reset!");
+    EXPECT_EQ(Pet().PetName, "FirstTimeUsed");
+    const auto lines = SplitLines(ReadText(PathOf("Stats.TXT")));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_EQ(lines[1], "0.00");
+    EXPECT_EQ(lines[5], "FirstTimeUsed");
+    EXPECT_EQ(ReadText(PathOf("preferences.TXT")), "\r\n200\r\n1\r\n0\r\n");
+    EXPECT_EQ(Pet().AgeHalfYears, 1);  // the missing weekday counts as 0
+
+    TInputName names(f);
+    f.InputName = &names;
+    names.TypeHere->setText(QStringLiteral("  Zorg  "));
+    names.Button1Click();
+    EXPECT_TRUE(Pet().IntroStarted);
+    EXPECT_EQ(Pet().AgeHalfYears, 0);
+    EXPECT_EQ(Pet().PetName, "  Zorg  ");
+    EXPECT_EQ(f.Image1->Hint(), "This is   Zorg  ");
+    EXPECT_FALSE(f.Ticking());  // the intro plays first
+    sim.Advance(3000);
+    EXPECT_TRUE(f.Ticking());
+    ASSERT_TRUE(f.FormCloseQuery());
+    const auto saved = SplitLines(ReadText(PathOf("Stats.TXT")));
+    EXPECT_EQ(saved[0], "3");
+    EXPECT_EQ(saved[1], "1.00");
+    EXPECT_EQ(saved[2], "0");
+    EXPECT_EQ(saved[3], "0.00");
+    EXPECT_EQ(saved[4], std::to_string(sim.LocalNow().Weekday));
+    EXPECT_EQ(saved[5], "  Zorg  ");
+    EXPECT_EQ(saved[6], std::to_string(Pet().Checksum));
+}
+
+TEST_F(FilesTest, AHandEditedFileIsResetButKeepsItsName) {
+    SavePet(3, 4.0f, 6, 20.0f, "Zorg", sim.LocalNow().Weekday % 7 + 1);  // saved yesterday
+    std::string text = ReadText(PathOf("Stats.TXT"));
+    text[0] = '8';
+    WriteText(PathOf("stats.txt"), text);  // saved by hand under another spelling
+    QFile::remove(PathOf("Stats.TXT"));
+    TForm1& f = Start(false);
+    ASSERT_EQ(sim.Boxes.size(), 2u);
+    EXPECT_EQ(sim.Boxes[0].Text,
+              "The data in the statistics file has been corrupted. The statistics will have to be reset.");
+    EXPECT_EQ(sim.Boxes[1].Kind, "message");
+    EXPECT_EQ(sim.Boxes[1].Text.rfind("The checksum in the file was ", 0), 0u);
+    EXPECT_NE(sim.Boxes[1].Text.find(" while the calculated one is "), std::string::npos);
+    EXPECT_EQ(Pet().PetName, "Zorg");
+    EXPECT_EQ(Pet().Happiness, 3);
+    EXPECT_FLOAT_EQ(Pet().Weight, 1.0f);
+    EXPECT_EQ(Pet().AgeHalfYears, 1);  // still aged against the weekday read from the file
+    EXPECT_TRUE(f.Ticking());          // the reset starts the tick
+    // The reset was written to the one file, under the name it already had.
+    EXPECT_TRUE(QFile::exists(PathOf("stats.txt")));
+    EXPECT_FALSE(QFile::exists(PathOf("Stats.TXT")));
+    EXPECT_TRUE(ParseStatsText(ReadText(PathOf("stats.txt"))).Valid);
+}
+
+TEST_F(FilesTest, DamagedFilesTakeTheResetPathAndTheStartGoesOn) {
+    const std::string cases[] = {"3\r\nheavy\r\n0\r\n0.00\r\n4\r\nZorg\r\n123\r\n", "3\r\n1.00\r\n",
+                                 std::string("\x7f\x45\x4c\x46\x00\x01\xff\xfe", 8), std::string(200000, '7')};
+    for (const std::string& text : cases) {
+        sim.ClearRecords();
+        WriteText(PathOf("Stats.TXT"), text);
+        TForm1& f = Start();
+        EXPECT_EQ(sim.Boxes.size(), 2u);
+        EXPECT_EQ(Pet().Happiness, 3);
+        EXPECT_EQ(Pet().Stage, "baby");  // the rest of the start-up ran
+        EXPECT_FALSE(f.PicNormal.Empty());
+        EXPECT_TRUE(f.Ticking());
+    }
+}
+
+TEST_F(FilesTest, HandEditsOfWeekdayOrNameGoUnnoticed) {
+    SavePet(5, 7.25f, 4, 33.3f);
+    std::string text = ReadText(PathOf("Stats.TXT"));
+    text.replace(text.find("Zorg"), 4, "Blip");
+    WriteText(PathOf("Stats.TXT"), text);
+    Start();
+    EXPECT_TRUE(sim.Boxes.empty());
+    EXPECT_EQ(Pet().PetName, "Blip");
+    EXPECT_FLOAT_EQ(Pet().Weight, 7.25f);
+}
+
+TEST_F(FilesTest, PreferencesRoundTripAndOddSpeedsStay) {
+    WriteText(PathOf("PREFERENCES.txt"), "\r\n35\r\n0\r\n1\r\n");
+    StartPet();
+    EXPECT_EQ(Pet().EventRange, 35);
+    EXPECT_TRUE(form->Normal1->isChecked());
+    EXPECT_FALSE(form->Noisybuttons1->isChecked());
+    EXPECT_TRUE(form->Maximize->isChecked());
+    ASSERT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(ReadText(PathOf("PREFERENCES.txt")), "\r\n35\r\n0\r\n1\r\n");
+    EXPECT_FALSE(QFile::exists(PathOf("preferences.TXT")));
+}
+
+TEST_F(FilesTest, ASavedWallpaperComesBackAndABrokenOneIsIgnored) {
+    QImage sea(30, 20, QImage::Format_RGB32);
+    sea.fill(Qt::blue);
+    ASSERT_TRUE(sea.save(PathOf("sea.jpg"), "JPG"));
+    WriteText(PathOf("preferences.TXT"), "sea.jpg\r\n50\r\n1\r\n0\r\n");
+    StartPet();
+    EXPECT_EQ(form->Wallpaper->PictureName(), "sea.jpg");
+    EXPECT_TRUE(form->Fast1->isChecked());
+    WriteText(PathOf("sea.jpg"), "not a picture");
+    StartPet();
+    EXPECT_EQ(form->Wallpaper->PictureName(), "WALLPAPER");
+    WriteText(PathOf("preferences.TXT"), "gone.bmp\r\n300\r\n");  // too short: the defaults stay
+    StartPet();
+    EXPECT_EQ(Pet().EventRange, 200);
+    EXPECT_TRUE(form->Normal1->isChecked());
+}
+
+TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndTheRoomOpen) {
+    SavePet(3, 4.0f, 6, 20.0f);
+    const std::string before = ReadText(PathOf("Stats.TXT"));
+    TForm1& f = StartPet(3, 4.0f, 6, 20.0f);
+    Pet().PetName = std::string(100000, 'Z');  // the disk fills in the middle of the name
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 19;  // room for lines 1 to 4 only
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool closed = f.FormCloseQuery();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(sim.Boxes.empty());
+    EXPECT_EQ(sim.Boxes.back().Kind, "error");
+    EXPECT_FALSE(sim.Boxes.back().Text.empty());
+    EXPECT_EQ(ReadText(PathOf("Stats.TXT")), before);
+    EXPECT_TRUE(ParseStatsText(before).Valid);
+}
+
+TEST_F(FilesTest, AReadOnlyDirectoryIsReportedAndTheCloseRefused) {
+    TForm1& f = StartPet();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool closed = f.FormCloseQuery();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (getuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(sim.Boxes.back().Kind, "error");
+}
+
+TEST_F(FilesTest, ResetAsksFirstAndNoKeepsEverything) {
+    TForm1& f = StartPet();
+    TInputName names(f);
+    f.InputName = &names;
+    sim.YesNoAnswers = {false};
+    f.RenameZibble1->trigger();
+    EXPECT_EQ(sim.Boxes.back().Text, "Are you sure you want to reset your Virtual Zibble?");
+    EXPECT_TRUE(f.Ticking());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(names.isHidden());
+}
+
+TEST_F(FilesTest, ResetOfASleepingKidGivesANewAwakeBaby) {
+    SavePet(3, 9.0f, 12, 60.0f);
+    TForm1& f = Start();
+    ASSERT_EQ(Pet().Stage, "kid");
+    f.sleep.FallAsleep();
+    f.Image2->show();
+    Pet().Invulnerable = true;
+    TInputName names(f);
+    f.InputName = &names;
+    sim.ScriptRoll(20, 3);
+    names.RenameZibble1Click();
+    EXPECT_EQ(names.TypeHere->text(), "McDoodle");
+    EXPECT_FALSE(f.isEnabled());
+    EXPECT_FALSE(Pet().IsAsleep);
+    EXPECT_FALSE(f.SleepTimer->Enabled());
+    names.Button1Click();
+    EXPECT_EQ(Pet().Stage, "baby");
+    EXPECT_EQ(f.DrinkButton->GlyphName(), "MILK");
+    EXPECT_TRUE(f.Image2->isHidden());
+    EXPECT_TRUE(Pet().Invulnerable);  // lasts the run
+    EXPECT_EQ(Pet().PetName, "McDoodle");
+    sim.Advance(3000);
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(f.Ticking());
+    EXPECT_EQ(Shown().rfind("BABY", 0), 0u);
+}
+
+TEST_F(FilesTest, RandomNamesComeFromTheList) {
+    TForm1& f = StartPet();
+    TInputName names(f);
+    EXPECT_EQ(names.TypeHere->text(), "Oobja");
+    sim.ScriptRolls({{20, 19}, {20, 17}});
+    names.Button2Click();
+    EXPECT_EQ(names.TypeHere->text(), "Bullfrog");
+    names.Button2Click();
+    EXPECT_EQ(names.TypeHere->text(), "Q.T.");
+    EXPECT_EQ(names.size(), QSize(295, 179));
+    EXPECT_TRUE(names.Button1->isDefault());
+    EXPECT_FALSE(names.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+}  // namespace vz::test
