@@ -2,6 +2,7 @@
 // picture files, names found without regard to case.
 #include "SimPlatform.h"
 #include "platform/HelpWindow.h"
+#include "platform/RealPlatform.h"
 #include "platform/Resources.h"
 
 #include <QBuffer>
@@ -140,6 +141,24 @@ TEST(HelpFile, TopicsByContextNumber) {
     EXPECT_EQ(pages[1].Context, 52);
     EXPECT_EQ(pages[1].Title, "Master Mind");
     EXPECT_TRUE(HelpPageHtml(pages[0]).contains("<li>feed</li>"));
+}
+
+}  // namespace vz
+
+namespace vz {
+
+TEST(Clips, BothMoviesDecodeToThirtyFramesOfTheRoomsSize) {
+    FfmpegDecoder decoder;
+    for (const char* name : {"intro.avi", "endmovie.avi"}) {
+        const auto clip = decoder.Decode(std::string(VZ_MEDIA_DIR) + "/" + name, 1, 30);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->Frames.size(), 30u) << name;
+        EXPECT_EQ(clip->Frames.front().size(), QSize(225, 163)) << name;
+        EXPECT_GT(clip->FramesPerSecond, 1.0);
+        EXPECT_NE(clip->Frames.front(), clip->Frames.back()) << name << " does not move";
+    }
+    EXPECT_FALSE(decoder.Decode(std::string(VZ_MEDIA_DIR) + "/zibble.hlp", 1, 30));
+    EXPECT_FALSE(decoder.Decode("/nonexistent/clip.avi", 1, 30));
 }
 
 }  // namespace vz
