@@ -102,7 +102,13 @@ sleep 3
 [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the restart"
 [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the name dialog came up on the restart"
 import -window root "$shots/6-restart.png"
-stop_game
+rm -f "$work/preferences.TXT"
+kill -TERM "$game"   # a shutdown or logout closes the room as the user does
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on SIGTERM"
+wait "$game" || fail "the game ended with an error on SIGTERM"
+game=""
+[ -f "$work/preferences.TXT" ] || fail "SIGTERM ended the game without saving"
 [ "$(stats_line 3)" = "0" ] || fail "the same weekday aged the pet"
 
 echo "5. a start on the next weekday ages the pet by one half-year"

@@ -148,14 +148,13 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndTheRoomOpen) {
     EXPECT_TRUE(ParseStatsText(before).Valid);
 }
 
-TEST_F(FilesTest, AReadOnlyDirectoryIsReportedAndTheCloseRefused) {
+TEST_F(FilesTest, AnUnwritableFileIsReportedAndTheCloseRefused) {
     TForm1& f = StartPet();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool closed = f.FormCloseQuery();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (getuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-    EXPECT_FALSE(closed);
+    QFile::remove(PathOf("preferences.TXT"));
+    QDir(dir.path()).mkdir("preferences.TXT");  // in the way of the save, even for root
+    EXPECT_FALSE(f.FormCloseQuery());
     EXPECT_EQ(sim.Boxes.back().Kind, "error");
+    EXPECT_FALSE(sim.Boxes.back().Text.empty());
 }
 
 TEST_F(FilesTest, ResetAsksFirstAndNoKeepsEverything) {

@@ -1,7 +1,12 @@
 // The room as built: controls, drawing order, menus and timers; and its start-up and close.
 #include "Fixture.h"
 
+#include "app/About.h"
+#include "platform/widgets/Controls.h"
+
+#include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace vz::test {
 
@@ -190,6 +195,27 @@ TEST_F(RoomTest, AMissingIntroStillStartsThePet) {
     sim.Advance(1000);
     EXPECT_TRUE(f.Ticking());
     EXPECT_EQ(f.Wallpaper->PictureName(), "WALLPAPER");  // no beach: the room keeps its picture
+}
+
+TEST_F(RoomTest, TheAboutBoxIsOneWindowBroughtToTheFront) {
+    TForm1& f = StartPet();
+    TAboutBox about;
+    f.AboutBox = &about;
+    EXPECT_EQ(about.windowTitle(), "About Zibble version 2.21");
+    EXPECT_EQ(about.size(), QSize(250, 298));
+    EXPECT_EQ(about.TheButton->text(), "Okay, go away now");
+    EXPECT_EQ(about.URLLabel1->Url(), kProjectPage);
+    QString opened;
+    about.URLLabel1->OpenUrl = [&](const QString& url) { opened = url; };
+    f.AboutVirtualZibble1->trigger();
+    f.AboutVirtualZibble1->trigger();
+    EXPECT_TRUE(about.isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(about.URLLabel1, &release);
+    EXPECT_EQ(opened, kProjectPage);
+    about.TheButton->click();
+    EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace vz::test
