@@ -54,6 +54,7 @@ TAboutBox::TAboutBox() {
                              QRect(40, 104, 161, 41), "yellow");
     GetVersionFromLabel =
         MakeLabel(this, QStringLiteral("Get latest version from:"), QRect(56, 232, 133, 13), "lime");
+    GetVersionFromLabel->setWordWrap(false);
     URLLabel1 = new LinkLabel(this, QString::fromLatin1(kProjectPage));
     URLLabel1->setGeometry(5, 248, 238, 13);
     TheButton = new QPushButton(QStringLiteral("Okay, go away now"), this);

@@ -9,7 +9,7 @@ namespace vz {
 class LinkLabel;
 class Picture;
 
-inline constexpr const char* kProjectPage = "https://zibble-games.github.io/virtual-zibble/";
+inline constexpr const char* kProjectPage = "https://zibble-games.github.io/";
 
 class TAboutBox : public QDialog {
 public:

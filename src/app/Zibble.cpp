@@ -21,7 +21,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false) {
 }
 
 // Windows fonts of the design, mapped to close free fonts.
-const QString kSans = QStringLiteral("DejaVu Sans");
+const QString kSans = QStringLiteral("Liberation Sans");
 const QString kComic = QStringLiteral("Comic Neue");
 const QString kTimes = QStringLiteral("Liberation Serif");
 

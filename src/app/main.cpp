@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);  // the design's 8-point sans serif
     QApplication::setFont(font);
 

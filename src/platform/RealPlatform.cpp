@@ -276,10 +276,19 @@ std::optional<DecodedClip> FfmpegDecoder::Decode(const std::string& path, int fi
                 ++index;
                 if (index >= first && (last <= 0 || index <= last)) {
                     QImage image(frame->width, frame->height, QImage::Format_RGB32);
-                    scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                                  frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR,
-                                                  nullptr, nullptr, nullptr);
+                    // MJPEG decodes to the deprecated full-range formats: name the plain one and say full range.
+                    AVPixelFormat format = AVPixelFormat(frame->format);
+                    bool fullRange = frame->color_range == AVCOL_RANGE_JPEG;
+                    if (format == AV_PIX_FMT_YUVJ420P) { format = AV_PIX_FMT_YUV420P; fullRange = true; }
+                    if (format == AV_PIX_FMT_YUVJ422P) { format = AV_PIX_FMT_YUV422P; fullRange = true; }
+                    if (format == AV_PIX_FMT_YUVJ444P) { format = AV_PIX_FMT_YUV444P; fullRange = true; }
+                    scaler = sws_getCachedContext(scaler, frame->width, frame->height, format, frame->width,
+                                                  frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                                  nullptr);
                     if (!scaler) { done = true; break; }
+                    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+                    sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16,
+                                             1 << 16);
                     uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
                     int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
                     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);

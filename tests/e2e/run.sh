@@ -12,6 +12,9 @@ mkdir -p "$work"
 cp -r "$media/." "$work/"
 rm -f "$work"/[Ss]tats.* "$work"/[Pp]references.*
 export SDL_AUDIODRIVER=dummy
+# A private runtime and temp folder: a game the user has open elsewhere is not "the first instance" here.
+mkdir -m 700 "$tmp/run"
+export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 display=":$(( (RANDOM % 400) + 100 ))"
@@ -59,7 +62,7 @@ stop_game() {
 
 echo "1. first run: the missing-file error, the splash, the name dialog"
 start_game
-box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run"
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run: $(cat "$tmp/game.log")"
 import -window root "$shots/1-missing-file.png"
 focus "$box"
 xdotool key Return
