@@ -151,8 +151,8 @@ std::string WriteStatsText(int happiness, float weight, int age, float intellige
     const std::string w = FormatReal2(weight), i = FormatReal2(intelligence);
     // The whole numbers come from the very text written, so the file always
     // passes its own check when read back.
-    const std::int32_t c = CheckValue(happiness, age, RoundHalfEven(*ParseLeadingReal(w)),
-                                      RoundHalfEven(*ParseLeadingReal(i)));
+    auto whole = [](const std::string& text) { return RoundHalfEven(ParseLeadingReal(text).value_or(0.0)); };
+    const std::int32_t c = CheckValue(happiness, age, whole(w), whole(i));
     if (check) *check = c;
     const char* crlf = "\r\n";
     return std::to_string(happiness) + crlf + w + crlf + std::to_string(age) + crlf + i + crlf +
@@ -185,6 +185,7 @@ SavedStats ParseStatsText(const std::string& text) {
     readInt(6, s.StoredCheck);
     s.Weight = float(w);
     s.Intelligence = float(i);
+    if (!std::isfinite(s.Weight) || !std::isfinite(s.Intelligence)) ok = false;  // beyond a single's range
     s.ComputedCheck = CheckValue(s.Happiness, s.AgeHalfYears, RoundHalfEven(w), RoundHalfEven(i));
     s.Valid = ok && s.ComputedCheck == s.StoredCheck;
     return s;

@@ -95,7 +95,9 @@ TEST(StatsText, DamagedFilesAreNotValid) {
     const std::string good = WriteStatsText(3, 1.0f, 0, 0.0f, 4, "Zorg");
     std::string edited = good;
     edited[0] = '8';  // Happiness 3 -> 8 without a matching check
-    const char* bad[] = {"", "3\r\n1.00\r\n", "x\r\n1.00\r\n0\r\n0.00\r\n4\r\nZ\r\n1\r\n", "\x01\x02\xff binary"};
+    const std::string huge = "3\r\n1" + std::string(60, '0') + ".00\r\n0\r\n0.00\r\n4\r\nZ\r\n1\r\n";
+    const char* bad[] = {"", "3\r\n1.00\r\n", "x\r\n1.00\r\n0\r\n0.00\r\n4\r\nZ\r\n1\r\n", "\x01\x02\xff binary",
+                         huge.c_str()};
     EXPECT_FALSE(ParseStatsText(edited).Valid);
     for (const char* text : bad) EXPECT_FALSE(ParseStatsText(text).Valid) << text;
     // Lines 5 and 6 do not enter the check; numbers may carry blanks and a tail.
