@@ -49,10 +49,14 @@ int main(int argc, char** argv) {
     vz::TForm1 form(platform, workDir);
     real.DialogService().Parent = &form;
     real.ScreenService().MainWindow = &form;
-    onlyOne.OnRaiseRequest = [&form] {
-        if (form.isMinimized()) form.showNormal();
-        form.raise();
-        form.activateWindow();
+    vz::TInputName* nameDialog = nullptr;
+    onlyOne.OnRaiseRequest = [&form, &nameDialog] {
+        // Before the first pet has a name, the name dialog is the game's only window.
+        QWidget* window = form.isVisible() || !nameDialog || !nameDialog->isVisible() ? static_cast<QWidget*>(&form)
+                                                                                       : nameDialog;
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
     };
     form.FormCreate();
 
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     vz::TSaucerForm saucerForm;
     vz::TDifficultyForm difficultyForm;
     form.InputName = &inputName;
+    nameDialog = &inputName;
     form.AboutBox = &aboutBox;
 
     const bool noPet = form.pet.PetName == vz::kNoPetName;

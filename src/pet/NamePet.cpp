@@ -75,11 +75,8 @@ void TInputName::Button2Click() {
 
 void TInputName::Button1Click() {
     PetState& p = f.pet;
-    p.Happiness = 3;
-    p.Weight = 1.0f;
-    p.AgeHalfYears = 0;
-    p.Intelligence = 0.0f;
-    p.IsHungry = p.IsThirsty = p.IsIll = p.IsDirty = false;
+    ResetStatistics(p);
+    p.IsDirty = false;
     f.SetStatus("");
     for (Picture* icon : {f.Image2, f.Image3, f.Image4, f.Image7}) icon->hide();
     p.IsGone = false;

@@ -58,14 +58,7 @@ int Persistence::LoadStats() {
 }
 
 void Persistence::ResetStats() {
-    PetState& p = f.pet;
-    p.Happiness = 3;
-    p.Weight = 1.0f;
-    p.AgeHalfYears = 0;
-    p.Intelligence = 0.0f;
-    p.IsHungry = false;
-    p.IsThirsty = false;
-    p.IsIll = false;
+    ResetStatistics(f.pet);
     WriteStats();
 }
 

@@ -2,6 +2,16 @@
 
 namespace vz {
 
+void ResetStatistics(PetState& pet) {
+    pet.Happiness = 3;
+    pet.Weight = 1.0f;
+    pet.AgeHalfYears = 0;
+    pet.Intelligence = 0.0f;
+    pet.IsHungry = false;
+    pet.IsThirsty = false;
+    pet.IsIll = false;
+}
+
 StageKind ChooseStage(int age, float weight, float intelligence) {
     if (age < 0) return StageKind::None;
     if (age <= 8) return StageKind::Baby;

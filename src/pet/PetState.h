@@ -50,6 +50,10 @@ struct PetState {
     int Checksum = 0;
 };
 
+// The statistics of a fresh pet: happiness 3, 1 kg, newborn, untaught, and
+// neither hungry, thirsty nor ill. Everything else is left as it is.
+void ResetStatistics(PetState& pet);
+
 enum class StageKind { None, Baby, Kid, Teen, Adult };
 
 // The stage a pet of this age, weight and intelligence is loaded as at start-up.

@@ -2,6 +2,19 @@
 
 namespace vz {
 
+LocalTime ToLocalTime(const QDateTime& when) {
+    LocalTime t;
+    t.Year = when.date().year();
+    t.Month = when.date().month();
+    t.Day = when.date().day();
+    t.Hour = when.time().hour();
+    t.Minute = when.time().minute();
+    t.Second = when.time().second();
+    t.Millisecond = when.time().msec();
+    t.Weekday = when.date().dayOfWeek() % 7 + 1;  // Qt counts 1 = Monday .. 7 = Sunday
+    return t;
+}
+
 std::int64_t Clock::MsOfDay() const {
     const LocalTime t = Now();
     return ((std::int64_t(t.Hour) * 60 + t.Minute) * 60 + t.Second) * 1000 + t.Millisecond;

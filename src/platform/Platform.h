@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QImage>
 
 namespace vz {
@@ -17,6 +18,9 @@ struct LocalTime {
     int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
     int Weekday = 1;  // 1 = Sunday .. 7 = Saturday
 };
+
+// The fields of a local date and time.
+LocalTime ToLocalTime(const QDateTime& when);
 
 class Clock {
 public:

@@ -36,19 +36,7 @@ std::int64_t RealClock::TickCount() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-LocalTime RealClock::Now() const {
-    const QDateTime now = QDateTime::currentDateTime();
-    LocalTime t;
-    t.Year = now.date().year();
-    t.Month = now.date().month();
-    t.Day = now.date().day();
-    t.Hour = now.time().hour();
-    t.Minute = now.time().minute();
-    t.Second = now.time().second();
-    t.Millisecond = now.time().msec();
-    t.Weekday = now.date().dayOfWeek() % 7 + 1;  // Qt: 1 = Monday .. 7 = Sunday
-    return t;
-}
+LocalTime RealClock::Now() const { return ToLocalTime(QDateTime::currentDateTime()); }
 
 // ---- timers -------------------------------------------------------------
 

@@ -153,19 +153,7 @@ void SimPlatform::SetLocalTime(const QDateTime& when) {
 
 QDate SimPlatform::LocalDate() const { return baseLocal_.addMSecs(now_ - baseTick_).date(); }
 
-LocalTime SimPlatform::LocalNow() const {
-    const QDateTime t = baseLocal_.addMSecs(now_ - baseTick_);
-    LocalTime lt;
-    lt.Year = t.date().year();
-    lt.Month = t.date().month();
-    lt.Day = t.date().day();
-    lt.Hour = t.time().hour();
-    lt.Minute = t.time().minute();
-    lt.Second = t.time().second();
-    lt.Millisecond = t.time().msec();
-    lt.Weekday = t.date().dayOfWeek() % 7 + 1;
-    return lt;
-}
+LocalTime SimPlatform::LocalNow() const { return ToLocalTime(baseLocal_.addMSecs(now_ - baseTick_)); }
 
 void SimPlatform::ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
     for (const auto& r : rolls) rolls_.push_back(r);
