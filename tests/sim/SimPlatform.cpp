@@ -136,7 +136,7 @@ struct SimPlatform::Services {
 };
 
 SimPlatform::SimPlatform()
-    : baseLocal_(QDate(2026, 12, 16), QTime(12, 0)),  // a Wednesday noon: awake for every stage
+    : baseLocal_(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC),  // a Wednesday noon: awake for every stage
       services_(std::make_unique<Services>(*this)),
       platform_{services_->clock,  services_->timers,  services_->waiter, services_->random,
                 services_->sound,  services_->dialogs, services_->cursors, services_->help,
@@ -147,7 +147,8 @@ SimPlatform::SimPlatform()
 SimPlatform::~SimPlatform() = default;
 
 void SimPlatform::SetLocalTime(const QDateTime& when) {
-    baseLocal_ = when;
+    // Wall-clock fields kept without a time zone: no daylight-saving jumps, no zone look-ups.
+    baseLocal_ = QDateTime(when.date(), when.time(), Qt::UTC);
     baseTick_ = now_;
 }
 

@@ -59,6 +59,10 @@ void MovieControl::Step() {
 void MovieControl::Finish() {
     timer_->SetEnabled(false);
     playing_ = false;
+    if (clip_.Frames.size() > 1) {  // only the last frame stays on show
+        clip_.Frames.erase(clip_.Frames.begin(), clip_.Frames.end() - 1);
+        frame_ = 0;
+    }
     if (OnStop) OnStop();
 }
 

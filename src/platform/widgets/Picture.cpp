@@ -26,7 +26,16 @@ Picture::Picture(QWidget* parent, bool autoSize, bool stretch, bool transparent)
 void Picture::SetPicture(const QImage& image, const std::string& name) {
     image_ = image;
     name_ = name;
-    shown_ = QPixmap::fromImage(transparent_ ? WithTransparentKey(image) : image);
+    if (transparent_ && !image.isNull()) {
+        auto it = keyed_.find(image.cacheKey());
+        if (it == keyed_.end()) {
+            if (keyed_.size() >= 64) keyed_.clear();
+            it = keyed_.emplace(image.cacheKey(), QPixmap::fromImage(WithTransparentKey(image))).first;
+        }
+        shown_ = it->second;
+    } else {
+        shown_ = QPixmap::fromImage(image);
+    }
     if (autoSize_ && !image.isNull()) resize(image.size());
     update();
 }

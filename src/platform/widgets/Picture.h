@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace vz {
 
@@ -40,6 +41,8 @@ private:
     bool autoSize_, stretch_, transparent_;
     QImage image_;
     QPixmap shown_;
+    // The pet flips between the same few pictures all day: keep their see-through forms.
+    std::unordered_map<qint64, QPixmap> keyed_;
     std::string name_;
     bool pressed_ = false;
 };
