@@ -189,6 +189,7 @@ void TForm1::Wire() {
         });
     };
     menu(RenameZibble1, [this] { if (InputName) InputName->RenameZibble1Click(); });
+    menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
     menu(Normal1, [this] { tick.Normal1Click(); });

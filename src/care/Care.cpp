@@ -2,7 +2,11 @@
 
 #include "app/Zibble.h"
 #include "pet/StatsFormat.h"
+#include "platform/Resources.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace vz {
@@ -366,6 +370,41 @@ void Touching::WallpaperMouseUp(Qt::MouseButton button) {
 }
 
 // ---- preference menus ---------------------------------------------------
+
+void PreferenceMenus::SetWallpaper1Click() {
+    PetState& p = f.pet;
+    f.TimerEvent->SetEnabled(false);
+    const std::string startIn =
+        LoadPaperFileName.empty() ? p.StartDir : QFileInfo(QString::fromStdString(LoadPaperFileName)).path().toStdString();
+    if (const auto chosen = f.platform.dialogs.OpenFile(
+            "Bitmaps (*.bmp)|*.bmp|JPEG's (*.jpg *.jpeg)|*.jpg; *.jpeg", ".bmp", startIn)) {
+        QFile file(QString::fromStdString(*chosen));
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Not an invalid picture but a file that cannot be read: say so and stop here.
+            f.platform.dialogs.Error(file.errorString().toStdString());
+            return;
+        }
+        file.close();
+        LoadPaperFileName = *chosen;
+        const QImage picture = LoadPictureFile(*chosen);
+        if (picture.isNull()) f.Wallpaper->Clear();  // no picture of a known kind: the room shows none
+        else f.Wallpaper->SetPicture(picture, *chosen);
+    }
+    SetJPEGOptions();
+    p.WallpaperFile = LoadPaperFileName;
+    if (QDir::currentPath().toStdString() != p.StartDir && !QDir::setCurrent(QString::fromStdString(p.StartDir))) {
+        f.platform.dialogs.Error("Cannot return to the folder " + p.StartDir);
+        return;
+    }
+    if (!p.IsAsleep && !p.IsBusy) f.TimerEvent->SetEnabled(true);
+}
+
+// JPEG wallpapers are decoded with the library's default settings: this only
+// notes whether the room shows one.
+void PreferenceMenus::SetJPEGOptions() {
+    const QString ext = QFileInfo(QString::fromStdString(f.Wallpaper->PictureName())).suffix().toLower();
+    WallpaperIsJpeg = f.Wallpaper->HasPicture() && (ext == "jpg" || ext == "jpeg");
+}
 
 void PreferenceMenus::WallpaperVisible1Click() {
     f.WallpaperVisible1->setChecked(!f.WallpaperVisible1->isChecked());

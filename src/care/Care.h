@@ -65,8 +65,13 @@ private:
 class PreferenceMenus {
 public:
     explicit PreferenceMenus(TForm1& form) : f(form) {}
+    void SetWallpaper1Click();
+    void SetJPEGOptions();
     void WallpaperVisible1Click();
     void Noisybuttons1Click();
+    // The file the wallpaper dialog holds: the last one confirmed in this run.
+    std::string LoadPaperFileName;
+    bool WallpaperIsJpeg = false;
 
 private:
     TForm1& f;
