@@ -128,7 +128,7 @@ void TForm1::BuildControls() {
     MasterMButton = MakeButton(Room, 267, 128, "MMBTN", 3, "Play MasterMind");
     SaucerBut = MakeButton(Room, 267, 160, "SAUCERBTN", 3, "Shoot the Saucers");
 
-    Label2 = new QLabel(QStringLiteral("Zibble Games 2.21"), Room);
+    Label2 = new EventLabel(QStringLiteral("Zibble Games 2.21"), Room);
     Label2->setGeometry(187, 216, 103, 14);
     Label2->setFont(PixelFont(kTimes, 11));
     Label2->setStyleSheet(QStringLiteral("color: blue"));
@@ -139,8 +139,9 @@ void TForm1::BuildControls() {
     RockBut = MakePushButton(Room, "Rock", 56, 57);
     ScissorBut = MakePushButton(Room, "Scissors", 120, 65);
     PaperBut = MakePushButton(Room, "Paper", 192, 57);
-    Cheat = new QLineEdit(QStringLiteral("Enter Cheats Here!"), Room);
+    Cheat = new TextField(QStringLiteral("Enter Cheats Here!"), Room);
     Cheat->setGeometry(180, 233, 121, 17);
+    Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200)"));  // the active-border grey
     Cheat->hide();
     StatusBar1 = new StatusLine(Room);
     StatusBar1->setGeometry(0, 231, 301, 19);
@@ -226,6 +227,9 @@ void TForm1::Wire() {
     Ball->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
 
     Movie->OnStop = [this] { MovieStop(); };
+    Label2->OnDblClick = [this] { cheats.Label2DblClick(); };
+    Cheat->OnClick = [this] { cheats.CheatClick(); };
+    Cheat->OnKeyPress = [this](char key) { cheats.CheatKeyPress(key); };
 }
 
 void TForm1::ShowPicture(const StagePicture& pic) { Image1->SetPicture(pic.Image, pic.Name); }

@@ -72,12 +72,12 @@ public:
     GlyphButton* BaseballButton;
     GlyphButton* MasterMButton;
     GlyphButton* SaucerBut;
-    QLabel* Label2;
+    EventLabel* Label2;
     MovieControl* Movie;
     QPushButton* RockBut;
     QPushButton* ScissorBut;
     QPushButton* PaperBut;
-    QLineEdit* Cheat;
+    TextField* Cheat;
     StatusLine* StatusBar1;
 
     // ---- timers ---------------------------------------------------------
@@ -122,6 +122,7 @@ public:
     Study study{*this};
     Touching touching{*this};
     PreferenceMenus prefs{*this};
+    CheatConsole cheats{*this};
 
     // Other windows the room talks to (owned by the program).
     TInputName* InputName = nullptr;

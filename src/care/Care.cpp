@@ -414,3 +414,99 @@ void PreferenceMenus::WallpaperVisible1Click() {
 void PreferenceMenus::Noisybuttons1Click() { f.Noisybuttons1->setChecked(!f.Noisybuttons1->isChecked()); }
 
 }  // namespace vz
+
+namespace vz {
+
+// ---- cheat console --------------------------------------------------------
+
+void CheatConsole::Label2DblClick() {
+    if (f.Ticking() && !f.pet.IsBusy) f.Cheat->show();
+}
+
+void CheatConsole::CheatClick() { f.Cheat->clear(); }
+
+void CheatConsole::CheatKeyPress(char key) {
+    if (key != 13) return;
+    std::string code = f.Cheat->text().toStdString();
+    for (char& c : code)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');  // only a to z: accents and digits stay
+    Apply(code);
+}
+
+void CheatConsole::Clear() { f.Cheat->clear(); }
+void CheatConsole::Magic() { f.platform.sound.Play("Magic.wav"); }
+
+void CheatConsole::Apply(const std::string& code) {
+    PetState& p = f.pet;
+    auto is = [&code](std::initializer_list<const char*> codes) {
+        for (const char* c : codes)
+            if (code == c) return true;
+        return false;
+    };
+    if (is({"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY"})) {
+        Clear();
+        Magic();
+        f.study.StudyButtonClick();
+        Clear();
+        p.Intelligence = 99.0f;
+        f.SetStatus("Your Zibble is now much smarter!");
+    } else if (is({"FIG IN CRISP BREAD"}) && f.Ticking()) {
+        Clear();
+        Magic();
+        p.IsHungry = true;
+        f.feeding.FoodButtonClick();
+        p.Weight = float(double(p.Weight) + 10.0);
+        f.SetStatus("Your Zibble is now fatter.");
+    } else if (is({"SHE'S SLEPT GO FISHY"})) {
+        Clear();
+        p.Happiness = 6;
+        Magic();
+    } else if (is({"BLUNDERS", "MOSSYCRATE", "KWYJO"})) {
+        Clear();
+        f.SetStatus("Invulnerability!");
+        p.Invulnerable = true;
+        Magic();
+    } else if (is({"GRAVEL AND SUNLIGHT"}) && f.Ticking()) {
+        Clear();
+        f.TimerEvent->SetEnabled(false);
+        f.platform.sound.Play("yippee.wav");
+        f.Image1->SetPicture(BitmapResource("ADVERT"), "ADVERT");
+        f.SetStatus(kOtherGamePage);
+        f.mood.Pause(2, 5);
+        f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
+                                               "game of flowers on the Moon, also by Zibble Games: ") +
+                                   kOtherGamePage);
+        f.mood.ShowMood();
+        f.TimerEvent->SetEnabled(true);
+    } else if (is({"BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
+        Clear();
+        f.TimerEvent->SetEnabled(false);
+        p.IsNapping = true;
+        p.IsAsleep = true;
+        f.SleepTimer->SetEnabled(true);
+        f.platform.sound.PlaySync("yawn.wav");
+        p.NapLength = (40 - p.AgeHalfYears) * 10;
+    } else if (is({"PUT ONE STONE ASIDE"})) {
+        Clear();
+        for (GlyphButton* b : {f.BaseballButton, f.MasterMButton, f.MemoryBut, f.SaucerBut}) b->setEnabled(true);
+        Magic();
+        if (p.Stage == "baby")
+            f.platform.dialogs.Message("Please note, because the baby is not supposed to play baseball, he will "
+                                       "become invisible while playing it.");
+    } else if (is({"BLIX", "MURKYBOTTLE", "GROMPF"})) {
+        Magic();
+        f.platform.dialogs.Message("How dare you enter such vulgar words into my innocent program!");
+        f.platform.dialogs.Message("People who will type such foul language do \rnot deserve to play this game, "
+                                   "thus I will end it!");
+        f.close();  // exactly as the user's own closing: both files are written
+    } else if (is({"WANDER OUT YONDER"})) {
+        Magic();
+        Clear();
+        f.BoomBitmap = BitmapResource("NERDHIT");
+        f.UfoBitmap = BitmapResource("NERD");
+        f.platform.dialogs.Message("Shoot the Saucers to reveal a terrible alien menace!");
+        f.SaucerBut->setEnabled(true);
+    }
+}
+
+}  // namespace vz

@@ -77,4 +77,21 @@ private:
     TForm1& f;
 };
 
+inline constexpr const char* kOtherGamePage = "https://zibble-games.github.io/moon-garden/";
+
+// The hidden field for cheat codes in the room's bottom right corner.
+class CheatConsole {
+public:
+    explicit CheatConsole(TForm1& form) : f(form) {}
+    void Label2DblClick();
+    void CheatClick();
+    void CheatKeyPress(char key);
+
+private:
+    void Apply(const std::string& code);
+    void Clear();
+    void Magic();
+    TForm1& f;
+};
+
 }  // namespace vz

@@ -1,6 +1,7 @@
 #include "platform/widgets/Controls.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -26,6 +27,18 @@ void StatusLine::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&p, rect().adjusted(0, 2, 0, 0), palette(), true, 1);
     p.setPen(QColor(0, 255, 0));  // lime
     p.drawText(rect().adjusted(4, 2, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(text_));
+}
+
+void TextField::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (OnClick) OnClick();
+}
+
+void TextField::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter) QLineEdit::keyPressEvent(e);  // other keys are simply typed
+    const QString text = e->text();
+    if (OnKeyPress) OnKeyPress(enter ? char(13) : (text.size() == 1 ? text[0].toLatin1() : char(0)));
 }
 
 LinkLabel::LinkLabel(QWidget* parent, const QString& url) : QLabel(url, parent), url_(url) {

@@ -3,6 +3,7 @@
 // and the splash's dissolve.
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -21,6 +22,30 @@ protected:
 
 private:
     std::string text_;
+};
+
+// A label that reports double-clicks.
+class EventLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> OnDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (OnDblClick) OnDblClick();
+    }
+};
+
+// A one-line text field that reports clicks into it and the keys typed (Enter as 13).
+class TextField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> OnClick;
+    std::function<void(char)> OnKeyPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A label that shows a web address and opens it when clicked and released over it.
