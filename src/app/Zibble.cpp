@@ -108,6 +108,7 @@ void TForm1::BuildControls() {
     Label1 = new QLabel(Room);
     Label1->setGeometry(137, 80, 28, 9);
     Label1->setFont(PixelFont(kComic, 64, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3 = new QLabel(QStringLiteral("Rock, scissors or paper?"), Room);
     Label3->setGeometry(56, 32, 192, 23);
     Label3->setAlignment(Qt::AlignCenter);
@@ -217,6 +218,14 @@ void TForm1::Wire() {
     CleanButton->OnClick = [this] { medicine.CleanButtonClick(); };
     StudyButton->OnClick = [this] { study.StudyButtonClick(); };
     InfoButton->OnClick = [this] { study.InfoButtonClick(); };
+    RSPButton->OnClick = [this] { rsp.RSPButtonClick(); };
+    connect(RockBut, &QPushButton::clicked, this, [this] { rsp.RockButClick(); });
+    connect(ScissorBut, &QPushButton::clicked, this, [this] { rsp.ScissorButClick(); });
+    connect(PaperBut, &QPushButton::clicked, this, [this] { rsp.PaperButClick(); });
+    GoTimer->OnTimer = [this] { rsp.GoTimerTimer(); };
+    BaseballButton->OnClick = [this] { baseball.BaseballButtonClick(); };
+    BaseballTimer->OnTimer = [this] { baseball.BaseballTimerTimer(); };
+    Ball->OnMouseDown = [this](Qt::MouseButton b) { baseball.BallMouseDown(b); };
 
     Image1->OnDblClick = [this](Qt::MouseButton) { touching.Image1DblClick(); };
     Image1->OnMouseMove = [this] { touching.Image1MouseMove(); };
@@ -233,6 +242,11 @@ void TForm1::Wire() {
 }
 
 void TForm1::ShowPicture(const StagePicture& pic) { Image1->SetPicture(pic.Image, pic.Name); }
+
+void TForm1::ShowPitch(const StagePicture* pic) {
+    if (pic) ShowPicture(*pic);
+    else Image1->Clear();
+}
 
 // ---- start-up and close ---------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "care/Care.h"
+#include "games/RoomGames.h"
 #include "pet/Life.h"
 #include "pet/Persistence.h"
 
@@ -123,6 +124,8 @@ public:
     Touching touching{*this};
     PreferenceMenus prefs{*this};
     CheatConsole cheats{*this};
+    RockScissorsPaper rsp{*this};
+    Baseball baseball{*this};
 
     // Other windows the room talks to (owned by the program).
     TInputName* InputName = nullptr;
@@ -142,6 +145,8 @@ public:
 
     // Shows a stage picture in the pet picture.
     void ShowPicture(const StagePicture& pic);
+    // A pitching picture, which a baby does not have: its pet is then not seen.
+    void ShowPitch(const StagePicture* pic);
     void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }

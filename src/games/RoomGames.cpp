@@ -1,0 +1,181 @@
+#include "games/RoomGames.h"
+
+#include "app/Zibble.h"
+
+namespace vz {
+
+namespace {
+// Shared start test of the games: a gone pet, a stopped tick or a busy pet.
+bool GameRefused(TForm1& f) {
+    if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return false;
+    f.SetStatus(f.pet.IsGone ? "You have to reset your Zibble.." : "Not now...");
+    return true;
+}
+
+void ShowHand(Picture* hand, const TForm1& f, const char* name) {
+    const auto it = f.HandPictures.find(name);
+    hand->SetPicture(it != f.HandPictures.end() ? it->second : QImage(), name);
+}
+}  // namespace
+
+int RoundWinner(int pet, int player) {
+    if (pet == player) return 0;
+    const bool petWins = (pet == 1 && player == 2) || (pet == 2 && player == 3) || (pet == 3 && player == 1);
+    return petWins ? 1 : 2;
+}
+
+// ---- rock, scissors, paper ------------------------------------------------
+
+void RockScissorsPaper::ShowButtons(bool shown) {
+    for (QPushButton* b : {f.RockBut, f.ScissorBut, f.PaperBut}) b->resize(b->width(), shown ? 25 : 0);
+}
+
+void RockScissorsPaper::RSPButtonClick() {
+    if (GameRefused(f)) return;
+    f.SetStatus("");
+    f.mood.ClickSound();
+    f.TimerEvent->SetEnabled(false);
+    f.SickTimer->SetEnabled(false);
+    f.HungryTimer->SetEnabled(false);
+    f.ThirstyTimer->SetEnabled(false);
+    RoundsPlayed = 0;
+    f.Image1->hide();
+    ShowHand(f.AlienHand, f, "ALIENHANDNONE");
+    ShowHand(f.YourHand, f, "YOURHANDNONE");
+    f.Label3->setText(QStringLiteral("Rock, scissors or paper?"));
+    f.Label3->show();
+    // The countdown digit is shown whole: the label grows from its place while a game runs.
+    f.Label1->resize(44, 80);
+    ShowButtons(true);
+}
+
+void RockScissorsPaper::Choose(int hand) {
+    f.GoTimer->SetEnabled(true);
+    PlayerHand = hand;
+    PickPetHand();
+    HideHands();
+}
+
+void RockScissorsPaper::PickPetHand() {
+    int roll = 0;
+    while (roll == 0) roll = f.platform.random.Roll(4);
+    PetHand = roll;
+}
+
+void RockScissorsPaper::HideHands() {
+    ShowHand(f.AlienHand, f, "ALIENHANDNONE");
+    ShowHand(f.YourHand, f, "YOURHANDNONE");
+    ShowButtons(false);
+    Countdown = 3;
+    f.Label3->setText(QString());
+}
+
+void RockScissorsPaper::GoTimerTimer() {
+    static const char* const kAlien[] = {"", "ALIENHANDROCK", "ALIENHANDSCISSORS", "ALIENHANDPAPER"};
+    static const char* const kYours[] = {"", "YOURHANDROCK", "YOURHANDSCISSORS", "YOURHANDPAPER"};
+    f.Label1->setText(QString::number(Countdown));
+    const bool up = Countdown == 1 || Countdown == 3;
+    f.AlienHand->SetTop(up ? 82 : 100);
+    f.YourHand->SetTop(up ? 70 : 90);
+    if (Countdown == 0) {
+        f.Label1->setText(QString());
+        if (PetHand >= 1 && PetHand <= 3) ShowHand(f.AlienHand, f, kAlien[PetHand]);
+        if (PlayerHand >= 1 && PlayerHand <= 3) ShowHand(f.YourHand, f, kYours[PlayerHand]);
+        const int winner = RoundWinner(PetHand, PlayerHand);
+        f.Label3->setText(winner == 0   ? QStringLiteral("It's a tie!")
+                          : winner == 1 ? QString::fromStdString(f.pet.PetName) + QStringLiteral(" wins!")
+                                        : QStringLiteral("You win!"));
+        ++RoundsPlayed;
+        f.GoTimer->SetEnabled(false);
+        ShowButtons(true);
+    }
+    --Countdown;
+    if (RoundsPlayed != 3) return;
+    ShowButtons(false);
+    f.mood.Pause(1, 75);
+    for (Picture* hand : {f.AlienHand, f.YourHand}) {
+        hand->Clear();
+        hand->resize(hand->width(), 0);
+    }
+    f.Label1->resize(28, 9);
+    f.pet.Happiness += f.platform.random.Roll(3);
+    if (f.pet.Happiness > 3) f.SetStatus("That was fun!");
+    f.Image1->show();
+    f.TimerEvent->SetEnabled(true);
+    f.Label3->hide();
+}
+
+// ---- baseball -------------------------------------------------------------
+
+void Baseball::BaseballButtonClick() {
+    if (GameRefused(f)) return;
+    f.SetStatus("");
+    f.mood.ClickSound();
+    f.platform.cursors.SetCurrent(CrBat);
+    f.pet.IsBusy = true;
+    f.Image1->move(52, 45);
+    f.TimerEvent->SetEnabled(false);
+    f.SetStatus("Here comes the pitch...");
+    f.ShowPitch(f.PicPitch1.get());
+    f.BaseballTimer->SetEnabled(true);
+    PitchCount = 0;
+}
+
+void Baseball::BallMouseDown(Qt::MouseButton) {
+    f.platform.cursors.SetCurrent(CrBatHit);
+    f.SetStatus("*WHACK!*");
+    f.platform.sound.Play("whack.wav");
+    BallHit = true;
+}
+
+void Baseball::BaseballTimerTimer() {
+    PetState& p = f.pet;
+    Random& rnd = f.platform.random;
+    Picture* ball = f.Ball;
+    Picture* pet = f.Image1;
+    if (ball->isHidden()) f.ShowPitch(f.PicPitch2.get());
+    if (BallHit) {
+        ball->show();
+        ball->SetTop(ball->y() - 15);
+        ball->SetLeft(ball->x() - rnd.Roll(20));
+        ball->SetLeft(ball->x() + rnd.Roll(15));
+        f.ShowPitch(f.PicPitch2.get());
+        if (++p.MoodFrame == 2) p.MoodFrame = 0;
+        f.ShowPicture(p.MoodFrame == 0 ? f.PicHappy : f.PicHappy2);
+        if (pet->x() < ball->x()) pet->SetLeft(pet->x() + rnd.Roll(25));
+        if (ball->x() < pet->x()) pet->SetLeft(pet->x() - rnd.Roll(25));
+    } else {
+        ball->show();
+        ball->SetTop(ball->y() + 10);
+        ball->SetLeft(ball->x() + rnd.Roll(20));
+        ball->SetLeft(ball->x() - rnd.Roll(5));
+    }
+    if (ball->y() <= 175 && ball->y() >= 50) return;
+
+    ++PitchCount;
+    ball->hide();
+    f.BaseballTimer->SetEnabled(false);
+    f.ShowPitch(f.PicPitch1.get());
+    do {
+        f.mood.Pause(0, 8);
+        pet->SetLeft(pet->x() - rnd.Roll(20));
+    } while (pet->x() >= 65);
+    f.BaseballTimer->SetEnabled(true);
+    ball->move(88, 79);
+    if (!BallHit) f.SetStatus("Miss!");
+    BallHit = false;
+    pet->move(52, 45);
+    ball->hide();
+    if (PitchCount > 4) {
+        f.platform.cursors.SetCurrent(CrHand);
+        f.BaseballTimer->SetEnabled(false);
+        f.TimerEvent->SetEnabled(true);
+        f.mood.ShowMood();
+        p.Happiness += rnd.Roll(2);
+        if (p.Happiness > 3) f.SetStatus("That was fun!");
+        p.Intelligence = float(double(p.Intelligence) - rnd.Roll(3));
+        p.IsBusy = false;
+    }
+}
+
+}  // namespace vz

@@ -1,0 +1,45 @@
+#pragma once
+// The two games played inside the room: rock-scissors-paper and baseball.
+#include <Qt>
+
+namespace vz {
+
+class TForm1;
+
+// Who wins a round: 0 a tie, 1 the pet, 2 the player (1 rock, 2 scissors, 3 paper).
+int RoundWinner(int petHand, int playerHand);
+
+class RockScissorsPaper {
+public:
+    explicit RockScissorsPaper(TForm1& form) : f(form) {}
+    void RSPButtonClick();
+    void RockButClick() { Choose(1); }
+    void ScissorButClick() { Choose(2); }
+    void PaperButClick() { Choose(3); }
+    void GoTimerTimer();
+    void PickPetHand();
+    void HideHands();
+
+    int PlayerHand = 0, PetHand = 0, Countdown = -1, RoundsPlayed = 0;
+
+private:
+    void Choose(int hand);
+    void ShowButtons(bool shown);
+    TForm1& f;
+};
+
+class Baseball {
+public:
+    explicit Baseball(TForm1& form) : f(form) {}
+    void BaseballButtonClick();
+    void BaseballTimerTimer();
+    void BallMouseDown(Qt::MouseButton button);
+
+    int PitchCount = 0;
+    bool BallHit = false;
+
+private:
+    TForm1& f;
+};
+
+}  // namespace vz
