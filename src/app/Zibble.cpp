@@ -1,6 +1,9 @@
 #include "app/Zibble.h"
 
 #include "app/About.h"
+#include "games/MM.h"
+#include "games/Shootsource.h"
+#include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/Resources.h"
 
@@ -224,6 +227,9 @@ void TForm1::Wire() {
     connect(PaperBut, &QPushButton::clicked, this, [this] { rsp.PaperButClick(); });
     GoTimer->OnTimer = [this] { rsp.GoTimerTimer(); };
     BaseballButton->OnClick = [this] { baseball.BaseballButtonClick(); };
+    MasterMButton->OnClick = [this] { if (MMForm) MMForm->MasterMButtonClick(); };
+    MemoryBut->OnClick = [this] { if (MemoryForm) MemoryForm->MemoryButClick(); };
+    SaucerBut->OnClick = [this] { if (SaucerForm) SaucerForm->SaucerButClick(); };
     BaseballTimer->OnTimer = [this] { baseball.BaseballTimerTimer(); };
     Ball->OnMouseDown = [this](Qt::MouseButton b) { baseball.BallMouseDown(b); };
 

@@ -30,6 +30,9 @@ namespace vz {
 
 class TInputName;
 class TAboutBox;
+class TMMForm;
+class TMemoryForm;
+class TSaucerForm;
 
 // One picture of the stage set: the image and the resource it came from.
 struct StagePicture {
@@ -130,6 +133,9 @@ public:
     // Other windows the room talks to (owned by the program).
     TInputName* InputName = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TMMForm* MMForm = nullptr;
+    TMemoryForm* MemoryForm = nullptr;
+    TSaucerForm* SaucerForm = nullptr;
 
     // ---- the shell --------------------------------------------------------
     void FormCreate();

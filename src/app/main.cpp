@@ -2,7 +2,10 @@
 #include "app/About.h"
 #include "app/SplashScreen.h"
 #include "app/Zibble.h"
-#include "games/GameWindows.h"
+#include "games/Difficulty.h"
+#include "games/MM.h"
+#include "games/Shootsource.h"
+#include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/RealPlatform.h"
 #include "platform/SingleInstance.h"
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
     form.FormCreate();
 
     vz::TSplash splash(platform);
-    vz::TMemoryForm memoryForm;
+    vz::TMemoryForm memoryForm(form);
     splash.show();
     // The dissolve paints straight to the screen: wait (briefly) until the window is mapped.
     for (int i = 0; i < 100 && !(splash.windowHandle() && splash.windowHandle()->isExposed()); ++i) {
@@ -74,10 +77,13 @@ int main(int argc, char** argv) {
 
     vz::TAboutBox aboutBox;
     vz::TInputName inputName(form);
-    vz::TMMForm mmForm;
-    vz::TSaucerForm saucerForm;
-    vz::TDifficultyForm difficultyForm;
+    vz::TMMForm mmForm(form);
+    vz::TDifficultyForm difficultyForm;  // made before the game window that holds it
+    vz::TSaucerForm saucerForm(form, difficultyForm);
     form.InputName = &inputName;
+    form.MMForm = &mmForm;
+    form.MemoryForm = &memoryForm;
+    form.SaucerForm = &saucerForm;
     nameDialog = &inputName;
     form.AboutBox = &aboutBox;
 

@@ -162,9 +162,16 @@ QString DialogText(const std::string& text) {
     return s;
 }
 
+// A box belongs to the window in use: the room is disabled while a game window is open.
+QWidget* BoxParent(QWidget* fallback) {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* parent = active ? active : fallback;
+    return parent && parent->isEnabled() ? parent : nullptr;
+}
+
 int RunBox(QWidget* parent, const QString& title, QMessageBox::Icon icon, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, DialogText(text), buttons, parent);
+    QMessageBox box(icon, title, DialogText(text), buttons, BoxParent(parent));
     return box.exec();
 }
 }  // namespace

@@ -29,6 +29,11 @@ void StatusLine::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(4, 2, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(text_));
 }
 
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (OnPaint) OnPaint(p);
+}
+
 void TextField::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
     if (OnClick) OnClick();

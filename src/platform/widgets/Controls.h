@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,6 +23,16 @@ protected:
 
 private:
     std::string text_;
+};
+
+// A plain surface whose drawing is supplied by its owner (a window drawn on directly).
+class Surface : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A label that reports double-clicks.

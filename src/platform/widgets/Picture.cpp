@@ -59,6 +59,7 @@ void Picture::paintEvent(QPaintEvent*) {
 void Picture::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
     if (OnMouseDown) OnMouseDown(e->button());
+    if (OnMouseDownAt) OnMouseDownAt(e->button(), e->position().toPoint());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {

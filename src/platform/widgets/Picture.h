@@ -28,6 +28,7 @@ public:
     void SetTop(int top) { move(x(), top); }
 
     std::function<void(Qt::MouseButton)> OnMouseDown, OnMouseUp, OnDblClick;
+    std::function<void(Qt::MouseButton, QPoint)> OnMouseDownAt;  // with the point in the picture's own coordinates
     std::function<void()> OnMouseMove, OnClick;
 
 protected:

@@ -1,0 +1,48 @@
+#include "games/GameWindow.h"
+
+#include "app/Zibble.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace vz {
+
+bool GameMayStart(TForm1& f) {
+    if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return true;
+    f.SetStatus(f.pet.IsGone ? "You have to reset your Zibble.." : "Not now...");
+    return false;
+}
+
+void HandOverToGameWindow(TForm1& f, QWidget& window) {
+    f.SetStatus("");
+    f.mood.ClickSound();
+    f.TimerEvent->SetEnabled(false);
+    f.SickTimer->SetEnabled(false);
+    f.HungryTimer->SetEnabled(false);
+    f.ThirstyTimer->SetEnabled(false);
+    f.setEnabled(false);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow(nullptr), Client(new QWidget(this)) {
+    setWindowTitle(QString::fromLatin1(caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    Client->setFixedSize(width, height);
+    Client->setAutoFillBackground(true);
+    setCentralWidget(Client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void GameWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+}  // namespace vz

@@ -1,0 +1,29 @@
+#pragma once
+// What the three game windows share: the launch from the room and the window frame.
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace vz {
+
+class TForm1;
+
+// The launch test of every game: a gone pet, a stopped tick or a busy pet
+// refuse it with their status text. True when the game may start.
+bool GameMayStart(TForm1& f);
+// A game window takes over: the room's tick and need timers stop and the room takes no input.
+void HandOverToGameWindow(TForm1& f, QWidget& window);
+
+// A fixed-size window with a menu bar above a client area of the given size.
+class GameWindow : public QMainWindow {
+public:
+    GameWindow(const char* caption, int width, int height);
+    QWidget* Client;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool centred_ = false;
+};
+
+}  // namespace vz

@@ -1,0 +1,241 @@
+#include "games/MM.h"
+
+#include "app/Zibble.h"
+#include "platform/Resources.h"
+
+#include <QCloseEvent>
+
+namespace vz {
+
+Score ScoreGuess(const std::array<int, 4>& secret, const std::array<int, 4>& guess) {
+    Score s;
+    std::array<bool, 4> used{false, false, false, false};
+    for (int i = 0; i < 4; ++i)
+        if (guess[std::size_t(i)] == secret[std::size_t(i)]) ++s.Positions;
+    for (int q = 0; q < 4; ++q)
+        for (int k = 0; k < 4; ++k)
+            if (guess[std::size_t(q)] == secret[std::size_t(k)] && !used[std::size_t(k)]) {
+                used[std::size_t(k)] = true;
+                ++s.Colours;
+                break;
+            }
+    return s;
+}
+
+namespace {
+const QColor kHistory[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+const QColor kSilver(192, 192, 192);
+
+QColor PegColour(int code) { return code >= 0 && code < 4 ? kHistory[code] : QColor(255, 255, 255); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold, int points = 8) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: black; background: transparent"));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
+    QPalette pal = Client->palette();
+    pal.setColor(QPalette::Window, kSilver);
+    Client->setPalette(pal);
+    setWindowIcon(form.windowIcon());
+    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+
+    surface_ = new Surface(Client);
+    surface_->setGeometry(0, 0, 237, 225);
+    surface_->OnPaint = [this](QPainter& p) { DrawHistory(p); };
+    for (int i = 0; i < 4; ++i) {
+        Pos[std::size_t(i)] = new Picture(Client);
+        Pos[std::size_t(i)]->setGeometry(40 * i, 7, 39, 37);
+        Pos[std::size_t(i)]->OnClick = [this, i] { PosClick(i + 1); };
+    }
+    auto pick = [this](int x, int colour) {
+        auto* pic = new Picture(Client, false, false, true);
+        pic->setGeometry(x, 184, 39, 37);
+        pic->OnClick = [this, colour] { ColourClick(colour); };
+        return pic;
+    };
+    RedPic = pick(0, 0);
+    GreenPic = pick(40, 1);
+    BluePic = pick(80, 2);
+    YellowPic = pick(120, 3);
+    Label1 = MakeLabel(Client, QStringLiteral("Select colour for position 1:"), 8, 64, false);
+    Label1->setFixedSize(128, 13);
+    Label2 = MakeLabel(Client, QString(), 16, 109, true);
+    Label3 = MakeLabel(Client, QString(), 16, 133, true);
+    Label4 = MakeLabel(Client, QStringLiteral("Correct colours and positions:"), 8, 221, true, 10);
+    Label4->setFixedSize(207, 16);
+    Label4->hide();
+    Button1 = new QPushButton(QStringLiteral("&How's this?"), Client);
+    Button1->setGeometry(168, 6, 65, 29);
+    Button2 = new QPushButton(QStringLiteral("&New Game"), Client);
+    Button2->setGeometry(168, 186, 65, 33);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    FormCreate();
+}
+
+void TMMForm::FormCreate() {
+    white_ = BitmapResource("WHITE");
+    for (int c = 0; c < 4; ++c) pegs_[std::size_t(c)] = BitmapResource("MM" + std::to_string(c));
+    RedPic->SetPicture(pegs_[0], "MM0");
+    GreenPic->SetPicture(pegs_[1], "MM1");
+    BluePic->SetPicture(pegs_[2], "MM2");
+    YellowPic->SetPicture(pegs_[3], "MM3");
+    for (Picture* p : Pos) p->SetPicture(white_, "WHITE");
+    f.platform.random.Randomize();
+    PositionsRight = ColoursRight = 0;
+    PegX = 10;
+    RowY = 10;
+    for (int& s : Secret) s = f.platform.random.Roll(4);
+    PosCursor = 0;
+}
+
+void TMMForm::MasterMButtonClick() {
+    if (GameMayStart(f)) HandOverToGameWindow(f, *this);
+}
+
+void TMMForm::SetPrompt(int position) {
+    QFont font = Label1->font();
+    font.setPointSize(8);
+    font.setBold(false);
+    Label1->setFont(font);
+    Label1->setText(QStringLiteral("Select colour for position %1").arg(position));
+}
+
+void TMMForm::SetVerdict(const char* text) {
+    QFont font = Label1->font();
+    font.setPointSize(11);
+    font.setBold(true);
+    Label1->setFont(font);
+    Label1->setText(QString::fromLatin1(text));
+}
+
+void TMMForm::Button2Click() {
+    for (Picture* p : Pos) p->setEnabled(true);
+    PegX = 0;
+    RowY = 10;
+    History.clear();
+    surface_->update();
+    f.platform.random.Randomize();
+    PositionsRight = ColoursRight = 0;
+    for (int& s : Secret) s = f.platform.random.Roll(4);
+    PosCursor = 0;
+    SetPrompt(1);
+    Label2->clear();
+    Label3->clear();
+    Label4->hide();
+    Guess = {5, 5, 5, 5};
+    for (Picture* p : Pos) p->SetPicture(white_, "WHITE");
+    RedPic->SetPicture(pegs_[0], "MM0");
+    GreenPic->SetPicture(pegs_[1], "MM1");
+    BluePic->SetPicture(pegs_[2], "MM2");
+    YellowPic->SetPicture(pegs_[3], "MM3");
+    Button1->setEnabled(true);
+    GuessCount = 0;
+}
+
+void TMMForm::ColourClick(int colour) {
+    Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
+    if (++PosCursor == 5) PosCursor = 1;
+    Guess[std::size_t(PosCursor - 1)] = colour;
+    const Picture* clicked = picks[colour];  // after a game it shows a secret peg: that picture is copied
+    Pos[std::size_t(PosCursor - 1)]->SetPicture(clicked->Image(), clicked->PictureName());
+    SetPrompt(PosCursor == 4 ? 1 : PosCursor + 1);
+}
+
+void TMMForm::PosClick(int position) {
+    SetPrompt(position);
+    Pos[std::size_t(position - 1)]->SetPicture(white_, "WHITE");
+    PosCursor = position - 1;
+    Guess[std::size_t(position - 1)] = 5;
+}
+
+void TMMForm::Button1Click() {
+    f.platform.sound.Play("hmm.wav");
+    RowY += 14;
+    PegX = 0;
+    ++GuessCount;
+    const Score score = ScoreGuess(Secret, Guess);
+    PositionsRight = score.Positions;
+    ColoursRight = score.Colours;
+    PegX = 44;
+    History.push_back({Guess, RowY, PositionsRight, ColoursRight});
+    surface_->update();
+    Label2->setText(QStringLiteral("%1 Positions(s) right").arg(PositionsRight));
+    Label3->setText(QStringLiteral("%1 Colour(s) right").arg(ColoursRight));
+    Label2->adjustSize();
+    Label3->adjustSize();
+    PetState& p = f.pet;
+    Random& rnd = f.platform.random;
+    if (PositionsRight == 4 && ColoursRight == 4) {
+        SetVerdict("You win!!!");
+        f.platform.sound.Play("tada.wav");
+        if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + 1 + rnd.Roll(2));
+        RevealSecret();
+        p.Happiness += 2;
+    } else if (GuessCount > 9) {
+        SetVerdict("You lose!");
+        if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + rnd.Roll(2));
+        f.platform.sound.Play("wrong.wav");
+        RevealSecret();
+        p.Happiness += rnd.Roll(2);
+    }
+}
+
+void TMMForm::DrawHistory(QPainter& p) const {
+    p.fillRect(QRect(142, 40, 98, 141), kSilver);
+    p.setPen(Qt::black);
+    for (const HistoryRow& row : History) {
+        int pegX = 0;
+        for (int code : row.Pegs) {
+            pegX += 11;
+            p.setBrush(PegColour(code));
+            p.drawEllipse(QRect(pegX + 132, row.RowY + 20, 10, 10));
+        }
+        p.drawText(190, row.RowY + 20 + p.fontMetrics().ascent(),
+                   QStringLiteral("P:%1 C:%2").arg(row.Positions).arg(row.Colours));
+    }
+}
+
+void TMMForm::RevealSecret() {
+    Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
+    for (int i = 0; i < 4; ++i) {
+        const int code = Secret[std::size_t(i)];
+        picks[i]->SetPicture(pegs_[std::size_t(code)], "MM" + std::to_string(code));
+    }
+    Label4->show();
+    Button1->setEnabled(false);
+    for (Picture* p : Pos) p->setEnabled(false);
+}
+
+void TMMForm::Help1Click() { f.platform.help.ShowContext(52); }
+
+void TMMForm::FormClose() {
+    f.TimerEvent->SetEnabled(true);
+    f.SickTimer->SetEnabled(true);
+    f.HungryTimer->SetEnabled(true);
+    f.ThirstyTimer->SetEnabled(true);
+    f.setEnabled(true);
+}
+
+void TMMForm::changeEvent(QEvent* e) {
+    GameWindow::changeEvent(e);
+    // Every activation of the window starts a new game.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Button2Click();
+}
+
+void TMMForm::closeEvent(QCloseEvent* e) {
+    GameWindow::closeEvent(e);
+    FormClose();
+}
+
+}  // namespace vz

@@ -1,0 +1,318 @@
+#include "games/Shootsource.h"
+
+#include "app/Zibble.h"
+#include "games/Difficulty.h"
+#include "platform/Resources.h"
+
+#include <QCloseEvent>
+#include <cstdlib>
+
+namespace vz {
+
+int NextSaucerInterval(int iv) {
+    if (iv <= 300) return iv;
+    if (iv > 1000) iv -= 100;
+    if (iv >= 750 && iv <= 1000) iv -= 50;
+    if (iv < 750) iv -= 25;
+    return iv;
+}
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, bool bold, const char* colour) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));  // the fixed-pitch system font
+    font.setPixelSize(12);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(QLatin1String(colour)));
+    label->move(x, 234);
+    label->setMinimumWidth(56);
+    return label;
+}
+}  // namespace
+
+TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
+    : GameWindow("Shoot the saucers!", 415, 249), f(form), chooser_(chooser) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("SAUCERICON"))));
+    QPalette pal = Client->palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    Client->setPalette(pal);
+    Game1 = menuBar()->addAction(QStringLiteral("&New Game"));
+    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    connect(Game1, &QAction::triggered, this, [this] { Game1Click(); });
+    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+
+    auto picture = [this](const char* name, QRect at, bool transparent, bool hidden, const char* hint) {
+        auto* pic = new Picture(Client, false, !transparent, transparent);
+        pic->setGeometry(at);
+        if (name) pic->SetPicture(BitmapResource(name), name);
+        if (hint) pic->SetHint(hint);
+        if (hidden) pic->hide();
+        return pic;
+    };
+    // Stacked bottom to top: a click goes to the topmost control under it.
+    Bevel1 = new QFrame(Client);
+    Bevel1->setGeometry(0, 0, 416, 230);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    BackgroundPic = picture("SPACE", {1, 1, 414, 228}, false, false, nullptr);
+    FarPlanet = picture("FARPLANET", {287, 21, 54, 40}, true, false, "Too far away to hit..");
+    SaucerPic = picture("UFO", {8, 8, 33, 32}, true, true, "Shoot him!");
+    Planet2 = picture("PLANET2", {288, 168, 45, 44}, true, false, "Don't hit Zibble planets!");
+    Planet = picture("PLANET1", {8, 72, 65, 64}, true, false, "Don't hit Zibble planets!");
+    BonusPic = picture("BONUS", {48, 8, 33, 36}, true, true, nullptr);
+    Missile = picture("MISSILE", {384, 200, 27, 25}, true, true, nullptr);
+    Label5 = MakeLabel(Client, "Score:", 0, true, "blue");
+    Label6 = MakeLabel(Client, "00", 64, false, "yellow");
+    Label7 = MakeLabel(Client, "Time left:", 120, true, "blue");
+    Label7->setMinimumWidth(90);
+    Label8 = MakeLabel(Client, "00 seconds", 216, false, "yellow");
+    Label8->setMinimumWidth(100);
+    Label11 = MakeLabel(Client, "Level:", 328, true, "blue");
+    Label12 = MakeLabel(Client, "00", 392, false, "yellow");
+    MissileReady = picture("MISSILEICON", {8, 184, 37, 37}, true, true, "1 Missile Available");
+
+    SaucerPic->OnMouseDown = [this](Qt::MouseButton b) { SaucerPicMouseDown(b); };
+    BonusPic->OnMouseDown = [this](Qt::MouseButton b) { BonusPicMouseDown(b); };
+    BackgroundPic->OnMouseDownAt = [this](Qt::MouseButton b, QPoint at) { BackgroundPicMouseDown(b, at); };
+    FarPlanet->OnMouseDownAt = [this](Qt::MouseButton b, QPoint at) { BackgroundPicMouseDown(b, at); };
+    for (Picture* home : {Planet, Planet2})
+        home->OnMouseDown = [this](Qt::MouseButton b) {
+            if (b == Qt::LeftButton) PlanetClick();
+        };
+
+    MoveTimer = f.platform.timers.Create(20000);
+    TimeScoreTimer = f.platform.timers.Create(1000);
+    BonusTimer = f.platform.timers.Create(25000);
+    MissileTimer = f.platform.timers.Create(55);
+    MoveTimer->OnTimer = [this] { MoveTimerTimer(); };
+    TimeScoreTimer->OnTimer = [this] { TimeScoreTimerTimer(); };
+    BonusTimer->OnTimer = [this] { Timer1Timer(); };
+    MissileTimer->OnTimer = [this] { MissileTimerTimer(); };
+    chooser_.OnChoice = [this](int time, int interval) { Choose(time, interval); };
+    chooser_.OnFormClose = [this] { StartGame(); };
+    FormCreate();
+}
+
+TSaucerForm::~TSaucerForm() {
+    chooser_.OnChoice = nullptr;
+    chooser_.OnFormClose = nullptr;
+}
+
+void TSaucerForm::FormCreate() { f.platform.random.Randomize(); }
+
+int TSaucerForm::Roll(int n) { return f.platform.random.Roll(n); }
+void TSaucerForm::SetCursor(int slot) { f.platform.cursors.SetCurrent(slot); }
+
+void TSaucerForm::SaucerButClick() {
+    if (GameMayStart(f)) HandOverToGameWindow(f, *this);
+}
+
+void TSaucerForm::Game1Click() {
+    BonusTimer->SetEnabled(false);
+    BonusTicks = 0;
+    Score = 0;
+    Level = 1;
+    MoveTimer->SetEnabled(false);
+    SaucerPic->hide();
+    BonusPic->hide();
+    LevelReached.fill(false);
+    chooser_.show();
+    chooser_.raise();
+    chooser_.activateWindow();
+}
+
+void TSaucerForm::Choose(int timeLeft, int interval) {
+    if (isHidden()) return;  // the game window was closed meanwhile: the choice is dropped
+    TimeLeft = timeLeft;
+    MoveTimer->SetInterval(interval);
+}
+
+void TSaucerForm::StartGame() {
+    if (isHidden()) return;
+    SetCursor(CrCrosshair);
+    TimeScoreTimer->SetEnabled(true);
+    MoveTimer->SetEnabled(true);
+    SaucerPic->show();
+    BonusTimer->SetEnabled(true);
+    BonusActive = false;
+    MissileReady->show();
+    Running = true;
+}
+
+void TSaucerForm::MoveTimerTimer() {
+    SaucerPic->SetTop(Roll(197));
+    SaucerPic->SetLeft(1 + Roll(380));
+}
+
+void TSaucerForm::TimeScoreTimerTimer() {
+    --TimeLeft;
+    if (Score < 0) Score = 0;
+    Label6->setText(QString::number(Score));
+    Label8->setText(QStringLiteral("%1 seconds").arg(TimeLeft));
+    Label12->setText(QString::number(Level));
+    struct Step { int from, to, level, seconds; bool happiness; };
+    static const Step steps[] = {{500, 999, 2, 5, false}, {1000, 1999, 3, 10, true},
+                                 {2000, 3999, 4, 15, true}, {4000, 6000, 5, 20, true}};
+    for (const Step& s : steps) {
+        bool& reached = LevelReached[std::size_t(s.level - 2)];
+        if (Score < s.from || Score > s.to || reached) continue;
+        reached = true;
+        Level = s.level;
+        TimeLeft += s.seconds;
+        if (s.happiness) f.pet.Happiness += Roll(2);
+        MissileReady->show();
+    }
+    if (TimeLeft < 1) {
+        TimeScoreTimer->SetEnabled(false);
+        BonusTimer->SetEnabled(false);
+        MissileTimer->SetEnabled(false);
+        MoveTimer->SetEnabled(false);
+        Running = false;
+        SetCursor(CrHand);
+        f.platform.dialogs.Message("Your time's up!");
+        f.pet.Happiness += Roll(2);
+    }
+}
+
+void TSaucerForm::SaucerPicMouseDown(Qt::MouseButton button) {
+    if (button != Qt::LeftButton || !MoveTimer->Enabled()) return;
+    SetCursor(CrCrosshair2);
+    SaucerHit();
+}
+
+void TSaucerForm::SaucerHit() {
+    if (!MoveTimer->Enabled()) return;
+    MoveTimer->SetEnabled(false);
+    SaucerPic->SetPicture(f.BoomBitmap, "BOOM");
+    Score += 50;
+    f.platform.sound.Play("hit.wav");
+    f.mood.Pause(0, 500);
+    // The time may have run out, or the window closed, during the explosion:
+    // then the clock, the saucer and the cursor stay as that left them.
+    if (Running) {
+        SetCursor(CrCrosshair);
+        if (TimeLeft > 1) MoveTimer->SetEnabled(true);
+    }
+    SaucerPic->SetPicture(f.UfoBitmap, "UFO");
+    SaucerPic->SetTop(Roll(195));
+    SaucerPic->SetLeft(10 + Roll(355));
+    MoveTimer->SetInterval(NextSaucerInterval(MoveTimer->Interval()));
+}
+
+void TSaucerForm::BackgroundPicMouseDown(Qt::MouseButton button, QPoint at) {
+    if (f.platform.cursors.Current() != CrCrosshair) return;
+    if (button == Qt::LeftButton) {
+        SetCursor(CrCrosshair2);
+        f.platform.sound.Play("miss.wav");
+        Score -= 10;
+        f.mood.Pause(0, 10);
+        if (Running) SetCursor(CrCrosshair);
+    } else if (button == Qt::RightButton) {
+        if (!MissileReady->isHidden()) {
+            MissileReady->hide();
+            Missile->show();
+            HomingSounded = false;
+            f.platform.sound.Play("missile.wav");
+            MissileTimer->SetEnabled(true);
+            Missile->move(at);
+        } else {
+            f.platform.sound.Play("clunk.wav");
+        }
+    }
+}
+
+void TSaucerForm::PlanetClick() {
+    if (f.platform.cursors.Current() != CrCrosshair) return;
+    SetCursor(CrCrosshair2);
+    f.platform.sound.Play("Hit.wav");
+    Score -= 50;
+    TimeLeft -= 5;
+    SetCursor(CrCrosshair);
+}
+
+void TSaucerForm::Timer1Timer() {
+    if (!BonusActive) {
+        f.platform.sound.Play("bonus.wav");
+        BonusPic->SetTop(Roll(197));
+        BonusPic->SetLeft(1 + Roll(380));
+        BonusActive = true;
+        BonusPic->show();
+        BonusTimer->SetInterval(1000);
+        return;
+    }
+    ++BonusTicks;
+    BonusPic->SetTop(Roll(197));
+    BonusPic->SetLeft(1 + Roll(380));
+    if (BonusTicks > 4) {
+        BonusTicks = 0;
+        BonusTimer->SetInterval(25000);
+        BonusPic->hide();
+        BonusActive = false;
+    }
+}
+
+void TSaucerForm::BonusPicMouseDown(Qt::MouseButton) {
+    if (!BonusTimer->Enabled()) return;
+    BonusTimer->SetEnabled(false);
+    BonusPic->SetPicture(f.BoomBitmap, "BOOM");
+    Score += 150;
+    TimeLeft += 10;
+    SetCursor(CrCrosshair2);
+    f.platform.sound.Play("hit.wav");
+    f.mood.Pause(0, 500);
+    BonusPic->hide();
+    BonusPic->SetPicture(f.BonusBitmap, "BONUS");
+    BonusTimer->SetInterval(25000);
+    BonusActive = false;
+    BonusTicks = 0;
+    if (Running) {
+        SetCursor(CrCrosshair);
+        BonusTimer->SetEnabled(true);
+    }
+}
+
+void TSaucerForm::MissileTimerTimer() {
+    const int saucerTop = SaucerPic->y(), saucerLeft = SaucerPic->x();
+    if (Missile->y() < saucerTop) Missile->SetTop(Missile->y() + Roll(30));
+    if (Missile->y() > saucerTop) Missile->SetTop(Missile->y() - Roll(30));
+    if (Missile->x() < saucerLeft) Missile->SetLeft(Missile->x() + Roll(30));
+    if (Missile->x() > saucerLeft) Missile->SetLeft(Missile->x() - Roll(30));
+    const int dx = std::abs(Missile->x() - saucerLeft), dy = std::abs(Missile->y() - saucerTop);
+    if (dx < 50 && dy < 50 && !HomingSounded) {
+        HomingSounded = true;
+        f.platform.sound.Play("homing.wav");
+    }
+    if (dx < 10 && dy < 10) {
+        MissileTimer->SetEnabled(false);
+        Missile->hide();
+        SaucerHit();
+    }
+}
+
+void TSaucerForm::FormClose() {
+    Running = false;
+    chooser_.hide();  // a choice made after the window has closed would start a hidden game
+    f.TimerEvent->SetEnabled(true);
+    f.setEnabled(true);
+    TimeScoreTimer->SetEnabled(false);
+    MoveTimer->SetEnabled(false);
+    BonusTimer->SetEnabled(false);
+    SaucerPic->hide();
+    BonusPic->hide();
+    Score = 0;
+    Level = 1;
+    TimeLeft = 0;
+    LevelReached.fill(false);
+    SetCursor(CrHand);
+    f.pet.Intelligence = float(double(f.pet.Intelligence) - Roll(2));
+}
+
+void TSaucerForm::Help1Click() { f.platform.help.ShowContext(54); }
+
+void TSaucerForm::closeEvent(QCloseEvent* e) {
+    GameWindow::closeEvent(e);
+    FormClose();
+}
+
+}  // namespace vz

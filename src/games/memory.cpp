@@ -1,0 +1,208 @@
+#include "games/memory.h"
+
+#include "app/Zibble.h"
+#include "platform/Resources.h"
+
+#include <QCloseEvent>
+
+namespace vz {
+
+namespace {
+const char* const kNames[] = {"BLUE", "RED", "GREEN", "PURPLE", "YELLOW"};
+const char* const kSounds[] = {"one.wav", "two.wav", "three.wav", "four.wav", "five.wav"};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char* colour) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    if (colour) label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+    label->move(x, y);
+    label->setMinimumWidth(80);
+    return label;
+}
+}  // namespace
+
+TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234), f(form) {
+    QPalette pal = Client->palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    Client->setPalette(pal);
+    setWindowIcon(form.windowIcon());
+    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    auto planet = [this](int x, int y, int digit) {
+        auto* pic = new Picture(Client, true, false, true);
+        pic->move(x, y);
+        pic->setEnabled(false);
+        pic->OnClick = [this, digit] { PlanetClick(digit); };
+        pic->setAccessibleName(QString::fromLatin1(kNames[digit - 1]));
+        return pic;
+    };
+    red = planet(72, 56, 2);
+    purple = planet(200, 56, 4);
+    blue = planet(8, 152, 1);
+    green = planet(136, 152, 3);
+    yellow = planet(264, 152, 5);
+    Label1 = MakeLabel(Client, QStringLiteral("Length of sequence:"), 144, 8, "black");
+    Label1->adjustSize();
+    Label2 = MakeLabel(Client, QString(), 264, 8, "black");
+    Label3 = MakeLabel(Client, QStringLiteral("Guesses left:"), 144, 24, nullptr);
+    Label3->adjustSize();
+    Label4 = MakeLabel(Client, QString(), 224, 24, nullptr);
+    Button1 = new QPushButton(QStringLiteral("Start Game"), Client);
+    Button1->setGeometry(8, 8, 105, 33);
+    QFont big = Button1->font();
+    big.setPointSize(14);
+    Button1->setFont(big);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    FormCreate();
+}
+
+void TMemoryForm::FormCreate() {
+    for (int i = 0; i < 5; ++i) {
+        normal_[std::size_t(i)] = BitmapResource(kNames[i]);
+        lit_[std::size_t(i)] = BitmapResource(std::string("HI") + kNames[i]);
+        PlanetOf(i + 1)->SetPicture(normal_[std::size_t(i)], kNames[i]);
+    }
+}
+
+Picture* TMemoryForm::PlanetOf(int digit) const {
+    switch (digit) {
+        case 1: return blue;
+        case 2: return red;
+        case 3: return green;
+        case 4: return purple;
+        default: return yellow;
+    }
+}
+
+void TMemoryForm::MemoryButClick() {
+    if (GameMayStart(f)) HandOverToGameWindow(f, *this);
+}
+
+void TMemoryForm::AppendDigit() { Sequence += char('1' + f.platform.random.Roll(5)); }
+
+void TMemoryForm::EnablePlanets(bool on) {
+    for (Picture* p : {red, blue, green, yellow, purple}) p->setEnabled(on);
+}
+
+void TMemoryForm::FormShow() {
+    SeqLength = 3;
+    f.platform.random.Randomize();
+    for (int i = 0; i < 3; ++i) AppendDigit();
+    EnablePlanets(false);
+}
+
+void TMemoryForm::Button1Click() {
+    EnablePlanets(true);
+    Button1->hide();
+    Label2->setText(QStringLiteral("3"));
+    Label4->setText(QStringLiteral("3"));
+    GuessesLeft = 3;
+    PlaySequence();
+}
+
+void TMemoryForm::Flash(int digit) {
+    Picture* planet = PlanetOf(digit);
+    planet->SetPicture(lit_[std::size_t(digit - 1)], std::string("HI") + kNames[digit - 1]);
+    f.platform.sound.Play(kSounds[digit - 1]);
+    f.mood.Pause(0, 250);
+    planet->SetPicture(normal_[std::size_t(digit - 1)], kNames[digit - 1]);
+}
+
+void TMemoryForm::PlaySequence() {
+    if (GrowSequence) {
+        AppendDigit();
+        ++SeqLength;
+        Label2->setText(QString::number(SeqLength));
+    }
+    IsPlaying = true;
+    const std::string playing = Sequence;  // a copy: nothing in a wait can change what is played
+    for (PlayIndex = 1; PlayIndex <= int(playing.size()); ++PlayIndex) {
+        Flash(playing[std::size_t(PlayIndex - 1)] - '0');
+        f.mood.Pause(0, 250);
+    }
+    IsPlaying = false;
+}
+
+void TMemoryForm::PlanetClick(int digit) {
+    // Clicks during a playback or another click's flash are dropped: they would
+    // judge, and play back, in the middle of the one under way.
+    if (IsPlaying || IsFlashing) return;
+    IsFlashing = true;
+    Flash(digit);
+    IsFlashing = false;
+    if (Sequence.empty()) return;  // the window was closed during the flash
+    Entered += char('0' + digit);
+    CompareSequences();
+}
+
+void TMemoryForm::CompareSequences() {
+    ++CompareIndex;
+    const std::size_t at = std::size_t(CompareIndex - 1);
+    if (at >= Sequence.size() || at >= Entered.size() || Sequence[at] != Entered[at]) {
+        --GuessesLeft;
+        Label4->setText(QString::number(GuessesLeft));
+        f.platform.dialogs.Message("Hmm, that's not it.");
+        GrowSequence = false;
+        CompareIndex = 0;
+        if (GuessesLeft < 0) {
+            Label4->setText(QStringLiteral("Game over!"));
+            f.platform.dialogs.Message("Uh oh, you're out of guesses. Try again!");
+            SeqLength = 3;
+            f.platform.random.Randomize();
+            Entered.clear();
+            Sequence.clear();
+            for (int i = 0; i < 3; ++i) AppendDigit();
+            EnablePlanets(false);
+            Button1->show();
+            GrowSequence = false;
+            return;
+        }
+        Entered.clear();
+        PlaySequence();
+    }
+    if (!Entered.empty() && Entered.size() == Sequence.size()) {
+        f.platform.dialogs.Message("Success!");
+        if (SeqLength % 5 == 0 && SeqLength >= 5 && SeqLength <= 50) {
+            f.pet.Happiness += 1;
+            if (f.pet.Intelligence < 100.0f) f.pet.Intelligence = float(double(f.pet.Intelligence) + 1);
+        }
+        GrowSequence = true;
+        CompareIndex = 0;
+        Entered.clear();
+        PlaySequence();
+    }
+}
+
+bool TMemoryForm::FormCloseQuery() const { return !IsPlaying && !IsFlashing; }
+
+void TMemoryForm::FormClose() {
+    Button1->show();
+    Label2->clear();
+    SeqLength = 0;
+    CompareIndex = 0;
+    Entered.clear();
+    Sequence.clear();
+    GrowSequence = false;
+    f.TimerEvent->SetEnabled(true);
+    f.setEnabled(true);
+}
+
+void TMemoryForm::Help1Click() { f.platform.help.ShowContext(53); }
+
+void TMemoryForm::showEvent(QShowEvent* e) {
+    GameWindow::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TMemoryForm::closeEvent(QCloseEvent* e) {
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    GameWindow::closeEvent(e);
+    FormClose();
+}
+
+}  // namespace vz
