@@ -52,10 +52,10 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     setModal(false);
     auto* title = new QLabel(QStringLiteral("Difficulty Level:"), this);
     QFont font = title->font();
-    font.setPointSize(13);
+    font.setPixelSize(15);  // the design's 13 points, narrowed to fit the chooser
     font.setBold(true);
     title->setFont(font);
-    title->move(4, 4);
+    title->move(4, 6);
     title->adjustSize();
     new ChoicePanel(this, 28, "EASY", "Easy", [this] { EasyClick(); });
     new ChoicePanel(this, 88, "MEDIUM", "Medium", [this] { MedClick(); });

@@ -53,7 +53,7 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     surface_->setGeometry(0, 0, 237, 225);
     surface_->OnPaint = [this](QPainter& p) { DrawHistory(p); };
     for (int i = 0; i < 4; ++i) {
-        Pos[std::size_t(i)] = new Picture(Client);
+        Pos[std::size_t(i)] = new Picture(Client, false, false, true);  // the pegs are drawn on a see-through ground
         Pos[std::size_t(i)]->setGeometry(40 * i, 7, 39, 37);
         Pos[std::size_t(i)]->OnClick = [this, i] { PosClick(i + 1); };
     }
