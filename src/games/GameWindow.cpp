@@ -14,13 +14,17 @@ bool GameMayStart(TForm1& f) {
     return false;
 }
 
-void HandOverToGameWindow(TForm1& f, QWidget& window) {
-    f.SetStatus("");
-    f.mood.ClickSound();
+void StopTickAndNeeds(TForm1& f) {
     f.TimerEvent->SetEnabled(false);
     f.SickTimer->SetEnabled(false);
     f.HungryTimer->SetEnabled(false);
     f.ThirstyTimer->SetEnabled(false);
+}
+
+void HandOverToGameWindow(TForm1& f, QWidget& window) {
+    f.SetStatus("");
+    f.mood.ClickSound();
+    StopTickAndNeeds(f);
     f.setEnabled(false);
     window.show();
     window.raise();

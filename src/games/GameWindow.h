@@ -10,6 +10,8 @@ class TForm1;
 // The launch test of every game: a gone pet, a stopped tick or a busy pet
 // refuse it with their status text. True when the game may start.
 bool GameMayStart(TForm1& f);
+// A game holds the pet: the tick and the three need timers stop, in that order.
+void StopTickAndNeeds(TForm1& f);
 // A game window takes over: the room's tick and need timers stop and the room takes no input.
 void HandOverToGameWindow(TForm1& f, QWidget& window);
 

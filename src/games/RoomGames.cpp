@@ -1,17 +1,11 @@
 #include "games/RoomGames.h"
 
 #include "app/Zibble.h"
+#include "games/GameWindow.h"
 
 namespace vz {
 
 namespace {
-// Shared start test of the games: a gone pet, a stopped tick or a busy pet.
-bool GameRefused(TForm1& f) {
-    if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return false;
-    f.SetStatus(f.pet.IsGone ? "You have to reset your Zibble.." : "Not now...");
-    return true;
-}
-
 void ShowHand(Picture* hand, const TForm1& f, const char* name) {
     const auto it = f.HandPictures.find(name);
     hand->SetPicture(it != f.HandPictures.end() ? it->second : QImage(), name);
@@ -31,13 +25,10 @@ void RockScissorsPaper::ShowButtons(bool shown) {
 }
 
 void RockScissorsPaper::RSPButtonClick() {
-    if (GameRefused(f)) return;
+    if (!GameMayStart(f)) return;
     f.SetStatus("");
     f.mood.ClickSound();
-    f.TimerEvent->SetEnabled(false);
-    f.SickTimer->SetEnabled(false);
-    f.HungryTimer->SetEnabled(false);
-    f.ThirstyTimer->SetEnabled(false);
+    StopTickAndNeeds(f);
     RoundsPlayed = 0;
     f.Image1->hide();
     ShowHand(f.AlienHand, f, "ALIENHANDNONE");
@@ -108,7 +99,7 @@ void RockScissorsPaper::GoTimerTimer() {
 // ---- baseball -------------------------------------------------------------
 
 void Baseball::BaseballButtonClick() {
-    if (GameRefused(f)) return;
+    if (!GameMayStart(f)) return;
     f.SetStatus("");
     f.mood.ClickSound();
     f.platform.cursors.SetCurrent(CrBat);

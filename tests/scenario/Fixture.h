@@ -54,6 +54,15 @@ protected:
         return Start();
     }
 
+    // An awake pet whose first tick has run, with quiet ticks from now on and no records yet.
+    TForm1& Ready(int happiness = 3, float weight = 5.0f, int age = 2, float intelligence = 10.0f) {
+        TForm1& f = StartPet(happiness, weight, age, intelligence);
+        QuietTicks();
+        NextTick();
+        sim.ClearRecords();
+        return f;
+    }
+
     PetState& Pet() { return form->pet; }
     static SimTimer& Sim(const std::unique_ptr<Timer>& t) { return static_cast<SimTimer&>(*t); }
 

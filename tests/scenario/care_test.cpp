@@ -5,14 +5,6 @@ namespace vz::test {
 
 class CareTest : public RoomTest {
 protected:
-    // An awake baby whose tick just ran (AnimFrame 1), with quiet ticks from now on.
-    TForm1& Ready(int happiness = 3, float weight = 5.0f, int age = 2, float intelligence = 10.0f) {
-        TForm1& f = StartPet(happiness, weight, age, intelligence);
-        QuietTicks();
-        NextTick();
-        sim.ClearRecords();
-        return f;
-    }
     void MakeHungry(int level) {
         Pet().IsHungry = true;
         Pet().HungerLevel = level;

@@ -9,16 +9,7 @@ TEST(RoundWinner, RockBeatsScissorsBeatPaperBeatsRock) {
     for (const Case& c : cases) EXPECT_EQ(RoundWinner(c.pet, c.player), c.want) << c.pet << " " << c.player;
 }
 
-class RoomGamesTest : public RoomTest {
-protected:
-    TForm1& Ready(int happiness = 3, float weight = 5.0f, int age = 2, float intelligence = 10.0f) {
-        TForm1& f = StartPet(happiness, weight, age, intelligence);
-        QuietTicks();
-        NextTick();
-        sim.ClearRecords();
-        return f;
-    }
-};
+using RoomGamesTest = RoomTest;
 
 TEST_F(RoomGamesTest, ThreeRoundsOfRockScissorsPaper) {
     TForm1& f = Ready(3);

@@ -40,13 +40,7 @@ TEST(SaucerPace, FasterByRangeDownToThreeHundred) {
 
 class WindowGamesTest : public RoomTest {
 protected:
-    TForm1& Ready() {
-        TForm1& f = StartPet(3, 20.0f, 30, 80.0f);  // a teenager: every game is open
-        QuietTicks();
-        NextTick();
-        sim.ClearRecords();
-        return f;
-    }
+    TForm1& Ready() { return RoomTest::Ready(3, 20.0f, 30, 80.0f); }  // a teenager: every game is open
 };
 
 TEST_F(WindowGamesTest, MasterMindOpensOnlyForAnIdlePetAndTakesOverTheRoom) {
