@@ -11,6 +11,11 @@ namespace vz::test {
 
 using FilesTest = RoomTest;
 
+void MakeHungryForTest(PetState& pet) {
+    pet.IsHungry = true;
+    pet.HungerLevel = 1;
+}
+
 TEST_F(FilesTest, AFirstRunWritesAFreshRecordAndAsksForAName) {
     TForm1& f = Start(false);
     ASSERT_EQ(sim.Boxes.size(), 1u);
@@ -194,6 +199,28 @@ TEST_F(FilesTest, ResetOfASleepingKidGivesANewAwakeBaby) {
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(f.Ticking());
     EXPECT_EQ(Shown().rfind("BABY", 0), 0u);
+}
+
+TEST_F(FilesTest, AfterTheGrownUpLeftTheNextStartAsksForANewPet) {
+    SavePet(3, 31.0f, 41, 90.0f, "FirstTimeUsed");
+    TForm1& f = Start(false);
+    EXPECT_EQ(Pet().Stage, "citizen on his homeworld");  // the grown-up stage runs once more
+    f.Movie->SetFileName("intro.avi");                    // what the start-up does when there is no pet
+    sim.Advance(5000);
+    EXPECT_FALSE(sim.Played("mumble.wav"));  // the end movie was closed, not ended as an intro
+    EXPECT_FALSE(f.Ticking());
+    TInputName names(f);
+    names.TypeHere->setText(QStringLiteral("Blip"));
+    names.Button1Click();
+    sim.Advance(3000);
+    EXPECT_TRUE(sim.Played("mumble.wav"));
+    EXPECT_EQ(f.Movie->height(), 0);
+    EXPECT_TRUE(f.Ticking());
+    EXPECT_EQ(Pet().Stage, "baby");
+    EXPECT_TRUE(Pet().IsBusy);  // a new pet does not clear it: the next talk does
+    MakeHungryForTest(Pet());
+    f.feeding.FoodButtonClick();
+    EXPECT_FALSE(f.EatAnimTimer->Enabled());
 }
 
 TEST_F(FilesTest, RandomNamesComeFromTheList) {

@@ -14,6 +14,14 @@ MovieControl::MovieControl(QWidget* parent, Platform& platform, std::string dir)
 
 MovieControl::~MovieControl() = default;
 
+void MovieControl::SetFileName(const std::string& name) {
+    if (playing_) {
+        timer_->SetEnabled(false);
+        playing_ = false;
+    }
+    fileName_ = name;
+}
+
 void MovieControl::Play(int fromFrame, int toFrame, int repeats) {
     const std::string path = ResolveCaseInsensitive(dir_, fileName_);
     auto clip = platform_.video.Decode(path, fromFrame, toFrame);

@@ -14,7 +14,8 @@ class MovieControl : public QWidget {
 public:
     MovieControl(QWidget* parent, Platform& platform, std::string dir);
     ~MovieControl() override;
-    void SetFileName(const std::string& name) { fileName_ = name; }
+    // A new file closes the clip that was playing, without an end event.
+    void SetFileName(const std::string& name);
     const std::string& FileName() const { return fileName_; }
     void Play(int fromFrame, int toFrame, int repeats);
     void Stop();
