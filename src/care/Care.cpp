@@ -480,11 +480,8 @@ void CheatConsole::Apply(const std::string& code) {
         f.TimerEvent->SetEnabled(true);
     } else if (is({"BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
         Clear();
-        f.TimerEvent->SetEnabled(false);
         p.IsNapping = true;
-        p.IsAsleep = true;
-        f.SleepTimer->SetEnabled(true);
-        f.platform.sound.PlaySync("yawn.wav");
+        f.sleep.FallAsleep();  // also for a pet already asleep: its sleep becomes this nap
         p.NapLength = (40 - p.AgeHalfYears) * 10;
     } else if (is({"PUT ONE STONE ASIDE"})) {
         Clear();

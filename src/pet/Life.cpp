@@ -277,11 +277,8 @@ void EventTick::ApplyEvent(int r) {
             break;
         case 7:
             if (p.IsIll || p.IsHungry || p.IsThirsty || p.IsDirty || p.IsAsleep || !NapRoll()) break;
-            f.TimerEvent->SetEnabled(false);
             p.IsNapping = true;
-            p.IsAsleep = true;
-            f.SleepTimer->SetEnabled(true);
-            f.platform.sound.PlaySync("yawn.wav");
+            f.sleep.FallAsleep();
             p.NapLength = (40 - p.AgeHalfYears) * 5;
             break;
         case 8:
