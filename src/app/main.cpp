@@ -63,6 +63,29 @@ int main(int argc, char** argv) {
     };
     form.FormCreate();
 
+    // Shutdown, logout, SIGTERM and SIGHUP close the room as a user's close does. Set up
+    // before the start-up goes on, so that a signal meanwhile waits for the event loop.
+    auto closeRoom = [&form] {
+        if (form.FormCloseQuery()) QCoreApplication::quit();
+    };
+    std::unique_ptr<QSocketNotifier> signalNotifier;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [closeRoom] {
+            char byte;
+            [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
+            closeRoom();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGHUP, &action, nullptr);
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [closeRoom](QSessionManager&) { closeRoom(); });
+
+
     vz::TSplash splash(platform);
     vz::TMemoryForm memoryForm(form);
     splash.show();
@@ -97,27 +120,6 @@ int main(int argc, char** argv) {
 
     form.IsMainWindow = true;
     form.OnClosed = [] { QCoreApplication::quit(); };
-
-    // Shutdown, logout, SIGTERM and SIGHUP close the room as a user's close does.
-    auto closeRoom = [&form] {
-        if (form.FormCloseQuery()) QCoreApplication::quit();
-    };
-    std::unique_ptr<QSocketNotifier> signalNotifier;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
-        signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [closeRoom] {
-            char byte;
-            [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
-            closeRoom();
-        });
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
-    }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [closeRoom](QSessionManager&) { closeRoom(); });
 
     return app.exec();
 }
