@@ -162,12 +162,11 @@ void TMMForm::PosClick(int position) {
 void TMMForm::Button1Click() {
     f.platform.sound.Play("hmm.wav");
     RowY += 14;
-    PegX = 0;
+    PegX = 4 * 11;  // the four pegs of the row, 11 apart; the drawing keeps its own count
     ++GuessCount;
     const Score score = ScoreGuess(Secret, Guess);
     PositionsRight = score.Positions;
     ColoursRight = score.Colours;
-    PegX = 44;
     History.push_back({Guess, RowY, PositionsRight, ColoursRight});
     surface_->update();
     Label2->setText(QStringLiteral("%1 Positions(s) right").arg(PositionsRight));

@@ -88,7 +88,6 @@ void HelpWindow::Open(const std::string& path, int context) {
 
 void HelpWindow::Show(int row) {
     if (row < 0 || row >= int(pages_.size())) return;
-    shown_ = pages_[std::size_t(row)].Context;
     text_->setHtml(HelpPageHtml(pages_[std::size_t(row)]));
 }
 

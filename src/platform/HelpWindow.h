@@ -24,7 +24,6 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow();
     void Open(const std::string& path, int context);
-    int ShownContext() const { return shown_; }
 
 private:
     void Show(int row);
@@ -32,7 +31,6 @@ private:
     QTextBrowser* text_;
     std::vector<HelpPage> pages_;
     std::string loaded_;
-    int shown_ = -1;
 };
 
 }  // namespace vz

@@ -28,10 +28,7 @@ public:
         const std::int64_t wait = std::int64_t(seconds) * 1000 + ms;
         if (wait > 0) sim.Advance(wait);
     }
-    void Sleep(int ms) override {
-        sim.SleptMs += ms;
-        sim.AdvanceSilently(ms);
-    }
+    void Sleep(int ms) override { sim.AdvanceSilently(ms); }
     SimPlatform& sim;
 };
 
@@ -57,7 +54,6 @@ public:
     explicit SimDialogs(SimPlatform& s) : sim(s) {}
     void Record(const char* kind, const std::string& text) {
         sim.Boxes.push_back({kind, text});
-        if (sim.BoxHoldMs > 0) sim.Advance(sim.BoxHoldMs);  // modal: timers go on meanwhile
     }
     void Message(const std::string& text) override { Record("message", text); }
     void Information(const std::string& text) override { Record("information", text); }

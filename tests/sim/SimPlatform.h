@@ -44,10 +44,8 @@ public:
     // Scripted rolls are taken first, in order; each must be asked with its n.
     void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
     void ScriptRoll(int n, int value) { rolls_.push_back({n, value}); }
-    // Answer for any unscripted roll of n (until cleared).
+    // Answer for any unscripted roll of n.
     void SetRollDefault(int n, int value) { rollDefaults_[n] = value; }
-    void ClearRollDefaults() { rollDefaults_.clear(); }
-    std::size_t ScriptedRollsLeft() const { return rolls_.size(); }
 
     // ---- records ------------------------------------------------------------
     struct Box {
@@ -58,7 +56,6 @@ public:
     std::vector<Box> Boxes;
     std::deque<bool> YesNoAnswers;        // empty: Yes
     std::optional<std::string> OpenFileAnswer;
-    std::int64_t BoxHoldMs = 0;           // how long the user takes to answer a box
     std::vector<std::string> HelpRequests;
     std::vector<std::string> MoviesPlayed;
     std::set<std::string> MissingClips;   // file names whose clip cannot be played
@@ -69,7 +66,6 @@ public:
     int BitsPerPixel = 32;
     int WaveDevices = 1;
     int Restores = 0;
-    std::int64_t SleptMs = 0;
 
     void ClearRecords() {
         Sounds.clear();

@@ -19,8 +19,6 @@ public:
     const std::string& FileName() const { return fileName_; }
     void Play(int fromFrame, int toFrame, int repeats);
     void Stop();
-    bool Playing() const { return playing_; }
-    int FrameShown() const { return frame_; }
     std::function<void()> OnStop;
 
 protected:
