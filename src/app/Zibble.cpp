@@ -49,6 +49,7 @@ QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int wid
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setGeometry(x, 160, width, 0);  // takes no room until a game gives it a height
     b->setFocusPolicy(Qt::ClickFocus);
+    b->hide();
     return b;
 }
 }  // namespace
@@ -247,11 +248,23 @@ void TForm1::Wire() {
     Cheat->OnKeyPress = [this](char key) { cheats.CheatKeyPress(key); };
 }
 
-void TForm1::ShowPicture(const StagePicture& pic) { Image1->SetPicture(pic.Image, pic.Name); }
+// A gone pet shows "DEAD" (or, grown up, nothing): no animation draws over it.
+void TForm1::ShowPicture(const StagePicture& pic) {
+    if (!pet.IsGone) Image1->SetPicture(pic.Image, pic.Name);
+}
 
 void TForm1::ShowPitch(const StagePicture* pic) {
     if (pic) ShowPicture(*pic);
-    else Image1->Clear();
+    else if (!pet.IsGone) Image1->Clear();
+}
+
+// Animations wait with the room handling events, and a need timer can end the
+// pet's life in such a wait. An animation that finds its pet gone when it
+// resumes stops there: it lets go of the pet and draws, says and changes
+// nothing more, so the pet stays "DEAD" with its need icons as they were.
+bool TForm1::WaitAlive(unsigned seconds, unsigned milliseconds) {
+    mood.Pause(seconds, milliseconds);
+    return !pet.IsGone;
 }
 
 // ---- start-up and close ---------------------------------------------------

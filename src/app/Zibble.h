@@ -153,9 +153,14 @@ public:
     void ShowPicture(const StagePicture& pic);
     // A pitching picture, which a baby does not have: its pet is then not seen.
     void ShowPitch(const StagePicture* pic);
+    // Pauses; false when the pet's life ended during the wait.
+    bool WaitAlive(unsigned seconds, unsigned milliseconds);
     void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }
+    // A game gives the pet back: the tick runs again, unless the pet fell asleep
+    // meanwhile (then its sleep tick wakes it, and a sleeping pet does not wander).
+    void ResumeTick() { TimerEvent->SetEnabled(!pet.IsAsleep); }
 
     // Set by the program: whether closing the room ends the program.
     bool IsMainWindow = false;

@@ -80,18 +80,19 @@ void Feeding::TreatButtonClick() {
     if (p.IsIll) p.Happiness -= rnd.Roll(3);
     if (p.TreatLevel > 12) {
         if (rnd.Roll(3) == 0) {
-            f.EatAnimTimer->SetEnabled(false);
+            StopMeal();
             f.TimerEvent->SetEnabled(false);
             f.ShowPicture(f.PicWeak);
             f.tick.RaiseAlert("Alert.wav");
             f.SetStatus("I feel very ill now!");
             p.IsIll = true;
             p.Happiness = -2;
-            f.mood.Pause(2, 5);
-            f.TimerEvent->SetEnabled(true);
-            f.SetStatus("Please don't give me so much ice-cream again!");
+            if (f.WaitAlive(2, 5)) {
+                f.TimerEvent->SetEnabled(true);
+                f.SetStatus("Please don't give me so much ice-cream again!");
+            }
         } else if (!p.Invulnerable) {
-            f.EatAnimTimer->SetEnabled(false);
+            StopMeal();
             f.needs.KillPet();
             f.platform.dialogs.Information(
                 "Your alien has died from all that ice-cream! Next time, don't give him so much!");
@@ -101,26 +102,37 @@ void Feeding::TreatButtonClick() {
     p.Intelligence = float(double(p.Intelligence) - rnd.Roll(2));
 }
 
+void Feeding::StopMeal() {
+    f.EatAnimTimer->SetEnabled(false);
+    if (MealSteps > 0) f.pet.IsBusy = false;  // the meal held the pet from its first step
+    MealSteps = 0;
+}
+
 void Feeding::EatAnimTimerTimer() {
     PetState& p = f.pet;
+    if (p.IsGone) return StopMeal();
     p.IsBusy = true;
-    ++p.AnimStep;
+    ++MealSteps;
     if (p.AnimFrame == 1) f.ShowPicture(f.PicEat2);
     else if (p.AnimFrame == 2) f.ShowPicture(f.PicEat1);
     if (++p.AnimFrame > 2) p.AnimFrame = 1;
-    const bool last = p.AnimStep > 4;
+    const bool last = MealSteps > 4;
     if (last) {
-        f.mood.ShowMood();
         f.EatAnimTimer->SetEnabled(false);
-        if (f.platform.random.Roll(4) == 1) {
+        MealSteps = 0;
+        f.mood.ShowMood();
+        const bool burp = !p.IsGone && f.platform.random.Roll(4) == 1;
+        if (burp) {
             f.ShowPicture(f.PicBurp);
             f.SetStatus("*BURP!*");
-            f.mood.Pause(0, 350);
-            f.platform.sound.Play("burp.wav");
-            f.mood.ShowMood();
+            if (f.WaitAlive(0, 350)) {
+                f.platform.sound.Play("burp.wav");
+                f.mood.ShowMood();
+            }
         }
-        f.SetStatus("That was nice!");
         p.IsBusy = false;
+        if (p.IsGone) return;
+        f.SetStatus("That was nice!");
     }
     f.TimerEvent->SetEnabled(true);
     if (!last) return;
@@ -155,24 +167,29 @@ void Feeding::DrinkButtonClick() {
     f.ThirstyTimer->SetEnabled(false);
     f.TimerEvent->SetEnabled(false);
     p.IsBusy = true;
+    const auto gone = [&] {
+        p.IsBusy = false;
+        p.AnimStep = 0;
+    };
     for (int i = 0; i < 2; ++i) {
         f.ShowPicture(f.PicDrink1);
-        f.mood.Pause(0, 700);
+        if (!f.WaitAlive(0, 700)) return gone();
         f.platform.sound.Play("slurp.wav");
         f.ShowPicture(f.PicDrink2);
-        f.mood.Pause(0, 500);
+        if (!f.WaitAlive(0, 500)) return gone();
     }
     f.ShowPicture(f.PicDrink1);
-    f.mood.Pause(0, 250);
+    if (!f.WaitAlive(0, 250)) return gone();
     const int burp = f.platform.random.Roll(3);
     f.TimerEvent->SetEnabled(true);
     if (burp == 1) {
         f.ShowPicture(f.PicBurp);
-        f.mood.Pause(0, 350);
+        if (!f.WaitAlive(0, 350)) return gone();
         f.platform.sound.Play("burp.wav");
     }
     if (p.IsWeak) f.ShowPicture(f.PicWeak);
     else f.mood.ShowMood();
+    if (p.IsGone) return gone();
     f.SetStatus("Aah! Refreshing!");
     p.HasHiccups = false;
     f.Image3->hide();
@@ -203,8 +220,14 @@ void Medicine::InjectButtonClick() {
 
 void Medicine::InjectAnimTimerTimer() {
     PetState& p = f.pet;
+    const auto stop = [&] {
+        f.InjectAnimTimer->SetEnabled(false);
+        if (InjectSteps > 0) p.IsBusy = false;
+        InjectSteps = 0;
+    };
+    if (p.IsGone) return stop();
     p.IsBusy = true;
-    ++p.AnimStep;
+    ++InjectSteps;
     if (p.AnimFrame == 1) {
         f.ShowPicture(f.PicInject1);
     } else if (p.AnimFrame == 2) {
@@ -212,16 +235,17 @@ void Medicine::InjectAnimTimerTimer() {
         f.platform.sound.Play("ouch.wav");
     }
     if (++p.AnimFrame > 2) p.AnimFrame = 1;
-    if (p.AnimStep <= 2) return;
+    if (InjectSteps <= 2) return;
     f.InjectAnimTimer->SetEnabled(false);
     if (p.IsWeak) {
         f.ShowPicture(f.PicWeak);
     } else {
         f.mood.ShowMood();
+        if (p.IsGone) return stop();
         f.TimerEvent->SetEnabled(true);
     }
     f.SetStatus("Ouch! That hurts!!");
-    f.mood.Pause(0, 500);
+    if (!f.WaitAlive(0, 500)) return stop();
     f.Image4->hide();
     p.Happiness -= 1;
     Random& rnd = f.platform.random;
@@ -229,7 +253,7 @@ void Medicine::InjectAnimTimerTimer() {
     else if (p.Stage == "kid") p.Happiness -= rnd.Roll(3);
     else if (p.Stage == "teenager") p.Happiness -= rnd.Roll(2);
     p.IsIll = false;
-    p.AnimStep = 0;
+    InjectSteps = 0;
     p.IsBusy = false;
 }
 
@@ -244,30 +268,28 @@ void Medicine::CleanButtonClick() {
     f.SetStatus("");
     f.mood.ClickSound();
     p.IsBusy = true;
+    const auto shows = [&](const StagePicture& pic, unsigned s, unsigned ms) {
+        f.ShowPicture(pic);
+        if (f.WaitAlive(s, ms)) return true;
+        p.IsBusy = false;
+        return false;
+    };
     if (p.Stage == "baby") {
         f.TimerEvent->SetEnabled(false);
-        f.ShowPicture(f.PicCleaned1);
-        f.mood.Pause(1, 0);
-        f.ShowPicture(f.PicCleaned2);
-        f.mood.Pause(1, 0);
-        f.ShowPicture(f.PicCleaned3);
-        f.mood.Pause(1, 0);
+        if (!shows(f.PicCleaned1, 1, 0) || !shows(f.PicCleaned2, 1, 0) || !shows(f.PicCleaned3, 1, 0)) return;
     } else {
         for (int i = 0; i < 3; ++i) {
             f.TimerEvent->SetEnabled(false);
-            f.ShowPicture(f.PicCleaned1);
-            f.mood.Pause(0, 500);
-            f.ShowPicture(f.PicCleaned2);
-            f.mood.Pause(0, 500);
+            if (!shows(f.PicCleaned1, 0, 500) || !shows(f.PicCleaned2, 0, 500)) return;
         }
-        f.ShowPicture(f.PicCleaned3);
-        f.mood.Pause(0, 500);
+        if (!shows(f.PicCleaned3, 0, 500)) return;
     }
     f.SetStatus("Thanks, that's better.");
     f.Image7->hide();
     p.IsDirty = false;
     f.mood.ShowMood();
     p.IsBusy = false;
+    if (p.IsGone) return;
     f.TimerEvent->SetEnabled(true);
 }
 
@@ -293,9 +315,11 @@ void Study::StudyButtonClick() {
     p.IsBusy = true;
     for (int i = 0; i < 7; ++i) {
         f.ShowPicture(f.PicStudy1);
-        f.mood.Pause(0, 500);
-        f.ShowPicture(f.PicStudy2);
-        f.mood.Pause(0, 500);
+        if (f.WaitAlive(0, 500)) f.ShowPicture(f.PicStudy2);
+        if (!f.WaitAlive(0, 500)) {
+            p.IsBusy = false;
+            return;
+        }
     }
     Random& rnd = f.platform.random;
     int gainRoll = 0, costRoll = 0;
@@ -308,9 +332,10 @@ void Study::StudyButtonClick() {
         p.Happiness -= rnd.Roll(costRoll);
     }
     f.mood.ShowMood();
+    p.IsBusy = false;
+    if (p.IsGone) return;
     f.TimerEvent->SetEnabled(true);
     f.SetStatus("I'm done studying!");
-    p.IsBusy = false;
 }
 
 void Study::InfoButtonClick() {
@@ -472,7 +497,7 @@ void CheatConsole::Apply(const std::string& code) {
         f.platform.sound.Play("yippee.wav");
         f.Image1->SetPicture(BitmapResource("ADVERT"), "ADVERT");
         f.SetStatus(kOtherGamePage);
-        f.mood.Pause(2, 5);
+        if (!f.WaitAlive(2, 5)) return;
         f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
                                                "game of flowers on the Moon, also by Zibble Games: ") +
                                    kOtherGamePage);

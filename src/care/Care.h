@@ -23,8 +23,13 @@ public:
     void DrinkButtonClick();
     void TreatButtonClick();
     void EatAnimTimerTimer();
+    // Steps of the meal under way. Only the meal counts them, so a meal ends at
+    // its fifth step whatever the tick or an injection does in between.
+    int MealSteps = 0;
 
 private:
+    // Ends the meal under way without its end: no weight, no hunger change.
+    void StopMeal();
     TForm1& f;
 };
 
@@ -34,6 +39,8 @@ public:
     void InjectButtonClick();
     void InjectAnimTimerTimer();
     void CleanButtonClick();
+    // Steps of the injection under way, counted by the injection alone.
+    int InjectSteps = 0;
 
 private:
     TForm1& f;

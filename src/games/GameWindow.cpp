@@ -21,10 +21,15 @@ void StopTickAndNeeds(TForm1& f) {
     f.ThirstyTimer->SetEnabled(false);
 }
 
+void HoldPetClock(TForm1& f, bool held) {
+    for (Timer* t : {f.TimerEvent.get(), f.SickTimer.get(), f.HungryTimer.get(), f.ThirstyTimer.get()}) t->Hold(held);
+}
+
 void HandOverToGameWindow(TForm1& f, QWidget& window) {
     f.SetStatus("");
     f.mood.ClickSound();
     StopTickAndNeeds(f);
+    HoldPetClock(f, true);
     f.setEnabled(false);
     window.show();
     window.raise();

@@ -219,7 +219,8 @@ void TMMForm::RevealSecret() {
 void TMMForm::Help1Click() { f.platform.help.ShowContext(52); }
 
 void TMMForm::FormClose() {
-    f.TimerEvent->SetEnabled(true);
+    HoldPetClock(f, false);
+    f.ResumeTick();
     f.SickTimer->SetEnabled(true);
     f.HungryTimer->SetEnabled(true);
     f.ThirstyTimer->SetEnabled(true);

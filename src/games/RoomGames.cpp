@@ -21,7 +21,12 @@ int RoundWinner(int pet, int player) {
 // ---- rock, scissors, paper ------------------------------------------------
 
 void RockScissorsPaper::ShowButtons(bool shown) {
-    for (QPushButton* b : {f.RockBut, f.ScissorBut, f.PaperBut}) b->resize(b->width(), shown ? 25 : 0);
+    // Height 0 hides a choice; a hidden choice must not keep the focus either,
+    // or Space would play a round outside any game.
+    for (QPushButton* b : {f.RockBut, f.ScissorBut, f.PaperBut}) {
+        b->resize(b->width(), shown ? 25 : 0);
+        b->setVisible(shown);
+    }
 }
 
 void RockScissorsPaper::RSPButtonClick() {
@@ -83,17 +88,18 @@ void RockScissorsPaper::GoTimerTimer() {
     --Countdown;
     if (RoundsPlayed != 3) return;
     ShowButtons(false);
-    f.mood.Pause(1, 75);
+    const bool alive = f.WaitAlive(1, 75);
     for (Picture* hand : {f.AlienHand, f.YourHand}) {
         hand->Clear();
         hand->resize(hand->width(), 0);
     }
     f.Label1->resize(28, 9);
+    f.Image1->show();
+    f.Label3->hide();
+    if (!alive) return;  // a pet that died during the game is not cheered up by it
     f.pet.Happiness += f.platform.random.Roll(3);
     if (f.pet.Happiness > 3) f.SetStatus("That was fun!");
-    f.Image1->show();
-    f.TimerEvent->SetEnabled(true);
-    f.Label3->hide();
+    f.ResumeTick();
 }
 
 // ---- baseball -------------------------------------------------------------
@@ -119,11 +125,19 @@ void Baseball::BallMouseDown(Qt::MouseButton) {
     BallHit = true;
 }
 
+void Baseball::StopForGonePet() {
+    f.BaseballTimer->SetEnabled(false);
+    f.Ball->hide();
+    f.platform.cursors.SetCurrent(CrHand);
+    f.pet.IsBusy = false;
+}
+
 void Baseball::BaseballTimerTimer() {
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
     Picture* ball = f.Ball;
     Picture* pet = f.Image1;
+    if (p.IsGone) return StopForGonePet();  // a dead pet does not pitch
     if (ball->isHidden()) f.ShowPitch(f.PicPitch2.get());
     if (BallHit) {
         ball->show();
@@ -148,7 +162,7 @@ void Baseball::BaseballTimerTimer() {
     f.BaseballTimer->SetEnabled(false);
     f.ShowPitch(f.PicPitch1.get());
     do {
-        f.mood.Pause(0, 8);
+        if (!f.WaitAlive(0, 8)) return StopForGonePet();
         pet->SetLeft(pet->x() - rnd.Roll(20));
     } while (pet->x() >= 65);
     f.BaseballTimer->SetEnabled(true);
@@ -160,7 +174,7 @@ void Baseball::BaseballTimerTimer() {
     if (PitchCount > 4) {
         f.platform.cursors.SetCurrent(CrHand);
         f.BaseballTimer->SetEnabled(false);
-        f.TimerEvent->SetEnabled(true);
+        f.ResumeTick();
         f.mood.ShowMood();
         p.Happiness += rnd.Roll(2);
         if (p.Happiness > 3) f.SetStatus("That was fun!");

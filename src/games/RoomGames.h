@@ -39,6 +39,8 @@ public:
     bool BallHit = false;
 
 private:
+    // The game ends at once when the pet's life ended during it.
+    void StopForGonePet();
     TForm1& f;
 };
 

@@ -291,9 +291,10 @@ void TSaucerForm::MissileTimerTimer() {
 }
 
 void TSaucerForm::FormClose() {
+    HoldPetClock(f, false);
     Running = false;
     chooser_.hide();  // a choice made after the window has closed would start a hidden game
-    f.TimerEvent->SetEnabled(true);
+    f.ResumeTick();
     f.setEnabled(true);
     TimeScoreTimer->SetEnabled(false);
     MoveTimer->SetEnabled(false);

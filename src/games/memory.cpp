@@ -178,6 +178,7 @@ void TMemoryForm::CompareSequences() {
 bool TMemoryForm::FormCloseQuery() const { return !IsPlaying && !IsFlashing; }
 
 void TMemoryForm::FormClose() {
+    HoldPetClock(f, false);
     Button1->show();
     Label2->clear();
     SeqLength = 0;
@@ -185,7 +186,7 @@ void TMemoryForm::FormClose() {
     Entered.clear();
     Sequence.clear();
     GrowSequence = false;
-    f.TimerEvent->SetEnabled(true);
+    f.ResumeTick();
     f.setEnabled(true);
 }
 

@@ -197,7 +197,11 @@ bool EventTick::NapRoll() {
 void EventTick::TimerEventTimer() {
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
-    if (!p.IsGone) {
+    // Other handlers run inside the tick's waits. One that stopped the tick
+    // meanwhile (a death, weakness, a game, an action, sleep) owns the pet
+    // from then on, so the rest of this tick does not run.
+    const auto stopped = [&] { return p.IsGone || !f.Ticking(); };
+    if (!p.IsGone) [&] {
         p.Intelligence = std::clamp(p.Intelligence, 0.0f, 100.0f);
         rnd.Randomize();
         const int s = (rnd.Roll(30) + 15) / 2;
@@ -205,6 +209,7 @@ void EventTick::TimerEventTimer() {
         const int right = rnd.Roll(2);
         for (int step = 0; step < 2; ++step) {
             f.mood.ShowMood();
+            if (stopped()) return;
             Picture* pet = f.Image1;
             if (down == 0) {
                 if (pet->y() - s > 30) pet->SetTop(pet->y() - s);
@@ -219,7 +224,9 @@ void EventTick::TimerEventTimer() {
         }
         p.AnimFrame = 1;
         p.AnimStep = 0;
-        ApplyEvent(rnd.Roll(p.EventRange));
+        const int event = rnd.Roll(p.EventRange);
+        ApplyEvent(event);
+        if (p.IsGone || (!f.Ticking() && !p.IsAsleep)) return;  // a nap stops the tick on purpose
         f.HungryTimer->SetEnabled(p.IsHungry);
         f.SickTimer->SetEnabled(p.IsIll);
         f.ThirstyTimer->SetEnabled(p.IsThirsty);
@@ -230,7 +237,7 @@ void EventTick::TimerEventTimer() {
             if (rnd.Roll(5) == 0) f.platform.sound.Play("hiccup.wav");
             f.SetStatus("Hic!");
         }
-    }
+    }();
     if (p.HungerLevel > 3) p.HungerLevel = 3;
 }
 
@@ -259,7 +266,8 @@ void EventTick::ApplyEvent(int r) {
             RaiseAlert("poo.wav");
             if (p.Stage == "baby") {
                 f.SetStatus("I need a new diaper!");
-                p.Weight = float(double(p.Weight) - 0.05);
+                // The same guard as illness: a living pet never reaches 0 kg.
+                if (double(p.Weight) - 0.05 > 0) p.Weight = float(double(p.Weight) - 0.05);
             } else {
                 f.SetStatus("I think I need a shower!");
             }
@@ -309,9 +317,11 @@ void EventTick::ApplyEvent(int r) {
 
 // ---- needs and death ----------------------------------------------------
 
+// A gone pet cannot weaken or die again: its need timers may still be switched
+// on by a game window's close, and must not bring a second death.
 void Needs::HungryTimerTimer() {
     PetState& p = f.pet;
-    if (p.Invulnerable) return;
+    if (p.Invulnerable || p.IsGone) return;
     f.TimerEvent->SetEnabled(false);
     f.ShowPicture(f.PicWeak);
     f.tick.RaiseAlert(kAlert);
@@ -326,18 +336,19 @@ void Needs::HungryTimerTimer() {
 }
 
 void Needs::ThirstyTimerTimer() {
-    if (f.pet.Invulnerable) return;
+    if (f.pet.Invulnerable || f.pet.IsGone) return;
     KillPet();
     f.platform.dialogs.Information("Your alien has died from thirst! He isn't a camel you know!");
 }
 
 void Needs::SickTimerTimer() {
-    if (f.pet.Invulnerable) return;
+    if (f.pet.Invulnerable || f.pet.IsGone) return;
     KillPet();
     f.platform.dialogs.Information("Your alien has died from illness! Try and take better care of him next time! ");
 }
 
 void Needs::FilthyTimerTimer() {
+    if (f.pet.IsGone) return;
     KillPet();
     f.platform.dialogs.Information("Your alien has died from contamination! Clean his diapers next time!");
 }

@@ -21,9 +21,15 @@ std::int64_t Clock::MsOfDay() const {
 }
 
 void Timer::SetEnabled(bool on) {
+    if (on && held_) return;
     if (on == enabled_) return;  // an enabled timer keeps its countdown
     enabled_ = on;
     if (on) Restart(); else Halt();
+}
+
+void Timer::Hold(bool held) {
+    if (held) SetEnabled(false);
+    held_ = held;
 }
 
 void Timer::SetInterval(int ms) {

@@ -42,6 +42,11 @@ public:
     bool Enabled() const { return enabled_; }
     void SetInterval(int ms);
     int Interval() const { return interval_; }
+    // A held timer is off and cannot be switched on until it is released: the
+    // pet's clock stands still while a game window has the player, whatever
+    // handler that was waiting at the launch does when it resumes.
+    void Hold(bool held);
+    bool Held() const { return held_; }
     std::function<void()> OnTimer;
 
 protected:
@@ -51,6 +56,7 @@ protected:
 
 private:
     bool enabled_ = false;
+    bool held_ = false;
     int interval_ = 1000;
 };
 

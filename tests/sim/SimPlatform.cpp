@@ -205,11 +205,13 @@ bool SimPlatform::FireNext(std::int64_t limit) {
         auto run = std::move(action->Run);
         actions_.erase(action);
         run();
+        if (AfterEvent) AfterEvent();
         return true;
     }
     if (timer) {
         now_ = std::max(now_, timer->Due());
         timer->FireNow(now_);
+        if (AfterEvent) AfterEvent();
         return true;
     }
     return false;

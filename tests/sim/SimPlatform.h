@@ -30,6 +30,8 @@ public:
     void Advance(std::int64_t ms);
     // Runs `action` when virtual time reaches `atMs` (absolute).
     void At(std::int64_t atMs, std::function<void()> action);
+    // Called after every timer or action has been handled, also inside a nested wait.
+    std::function<void()> AfterEvent;
     // Time passes without any event being handled (the splash's hold).
     void AdvanceSilently(std::int64_t ms) { now_ += ms; }
     // The local wall clock at virtual time Now(); it runs on with virtual time.

@@ -1,0 +1,332 @@
+// A player who clicks every control of the room and of the game windows at
+// random virtual moments -- often inside another handler's wait -- and who
+// also walks away long enough for the pet's needs to expire. After every
+// event the pet's life must be in a state the game allows.
+//
+// CI runs a fixed set of seeds. VZ_INTERLEAVE_SEEDS=n runs n seeds on each
+// speed for a soak, VZ_INTERLEAVE_DAYS=d sets the virtual days of each, and
+// VZ_INTERLEAVE_SEED=s replays one seed (on each speed).
+#include "Fixture.h"
+
+#include "games/Difficulty.h"
+#include "games/MM.h"
+#include "games/Shootsource.h"
+#include "games/memory.h"
+#include "pet/NamePet.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <random>
+
+namespace vz::test {
+namespace {
+
+constexpr std::int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+
+std::int64_t EnvInt(const char* name, std::int64_t fallback) {
+    bool ok = false;
+    const qlonglong n = qgetenv(name).toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+// What a mouse can reach: an enabled control that is shown and has a size.
+bool Reachable(QWidget* w) {
+    QWidget* window = w->window();
+    return w->isEnabled() && w->isVisibleTo(window) && w->height() > 0 && w->width() > 0;
+}
+
+class World {
+public:
+    World(std::uint32_t seed, int speed) : rng(seed) {
+        sim.SetLocalTime(QDateTime(QDate(2026, 12, 16), QTime(int(Pick(24)), int(Pick(60)))));
+        const int age = int(Pick(40));  // baby, kid or teenager: a grown-up leaves at once
+        const float weight = 2.0f + float(Pick(300)) / 10.0f;
+        const float intelligence = float(Pick(100));
+        WriteText(dir.path() + "/Stats.TXT",
+                  WriteStatsText(3, weight, age, intelligence, sim.LocalNow().Weekday, "Zorg"));
+        form = std::make_unique<TForm1>(sim.Get(), dir.path().toStdString());
+        TForm1& f = *form;
+        names = std::make_unique<TInputName>(f);
+        mm = std::make_unique<TMMForm>(f);
+        memory = std::make_unique<TMemoryForm>(f);
+        chooser = std::make_unique<TDifficultyForm>();
+        saucer = std::make_unique<TSaucerForm>(f, *chooser);
+        f.InputName = names.get();
+        f.MMForm = mm.get();
+        f.MemoryForm = memory.get();
+        f.SaucerForm = saucer.get();
+        f.FormCreate();
+        f.FormShow();
+        if (speed == 300) f.tick.Slow1Click();
+        if (speed == 200) f.tick.Normal1Click();
+        if (speed == 50) f.tick.Fast1Click();
+        WatchTheTick();
+        sim.AfterEvent = [this] { Check(); };
+        Schedule(sim.Now() + 500);
+    }
+
+    ~World() { sim.AfterEvent = nullptr; }
+
+    // Plays for `ms` of virtual time; the first broken rule, or empty.
+    std::string Play(std::int64_t ms) {
+        const std::int64_t end = sim.Now() + ms;
+        while (sim.Now() < end && failure.empty()) {
+            sim.Advance(std::min(kHour, end - sim.Now()));
+            if (qEnvironmentVariableIsSet("VZ_INTERLEAVE_TRACE")) {
+                const PetState& p = form->pet;
+                std::printf("%lld h: gone %d asleep %d weak %d ticking %d busy %d room %d names %d mm %d mem %d sau %d hungry %d\n",
+                            (long long)(sim.Now() / kHour), p.IsGone, p.IsAsleep, p.IsWeak, form->Ticking(), p.IsBusy,
+                            form->isEnabled(), !names->isHidden(), !mm->isHidden(), !memory->isHidden(),
+                            !saucer->isHidden(), p.IsHungry);
+            }
+            sim.ClearRecords();
+            boxesSeen = 0;
+        }
+        if (!failure.empty()) return failure;
+        // The player leaves the game windows and the room alone: every animation ends.
+        playing = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{mm.get(), memory.get(), saucer.get()})
+            if (!w->isHidden()) w->close();
+        sim.Advance(kMinute);
+        PetState& p = form->pet;
+        if (failure.empty() && (form->EatAnimTimer->Enabled() || form->InjectAnimTimer->Enabled()))
+            Fail("an animation still runs a minute after the last click");
+        if (failure.empty() && p.IsBusy && !BaseballOn()) Fail("IsBusy still set a minute after the last click");
+        return failure;
+    }
+
+    SimPlatform sim;
+    std::int64_t events = 0, ticks = 0;
+    int lives = 1;
+
+private:
+    std::int64_t Pick(std::int64_t n) { return std::uniform_int_distribution<std::int64_t>(0, n - 1)(rng); }
+
+    bool GameWindowOpen() const { return !mm->isHidden() || !memory->isHidden() || !saucer->isHidden(); }
+    bool BaseballOn() const {
+        const int cursor = sim.CursorSlot;
+        return form->BaseballTimer->Enabled() || cursor == CrBat || cursor == CrBatHit;
+    }
+
+    void Fail(const std::string& what) {
+        if (!failure.empty()) return;
+        failure = what + " at " + std::to_string(sim.Now()) + " ms; the last clicks:";
+        for (const std::string& line : recent) failure += "\n  " + line;
+    }
+
+    // The last clicks with the pet's state before each, for a failure's story.
+    void Note(const std::string& name) {
+        const PetState& p = form->pet;
+        char state[160];
+        std::snprintf(state, sizeof state, "%lld ms %s (gone %d asleep %d weak %d busy %d ticking %d)",
+                      (long long)sim.Now(), name.c_str(), p.IsGone, p.IsAsleep, p.IsWeak, p.IsBusy, form->Ticking());
+        recent.push_back(state);
+        if (recent.size() > 25) recent.pop_front();
+    }
+    static std::string Name(QWidget* w) {
+        const QString text = w->accessibleName().isEmpty() ? w->toolTip() : w->accessibleName();
+        return (text.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : text).toStdString();
+    }
+
+    // The tick runs only for an awake pet that no game window holds; a sleeping
+    // pet's tick runs only when a care action restarted it during the sleep.
+    void WatchTheTick() {
+        auto tick = std::move(form->TimerEvent->OnTimer);
+        form->TimerEvent->OnTimer = [this, tick] {
+            const PetState& p = form->pet;
+            if (!p.IsGone) ++ticks;
+            if (!p.IsGone && GameWindowOpen()) Fail("the tick ran behind a game window");
+            if (!p.IsGone && p.IsAsleep && !careWhileAsleep) Fail("the tick ran for a sleeping pet");
+            tick();
+        };
+    }
+
+    void Check() {
+        ++events;
+        TForm1& f = *form;
+        const PetState& p = f.pet;
+        if (GameWindowOpen() &&
+            (f.TimerEvent->Enabled() || f.HungryTimer->Enabled() || f.ThirstyTimer->Enabled() || f.SickTimer->Enabled()))
+            Fail("the tick or a need timer is on while a game window is open");
+        for (; boxesSeen < sim.Boxes.size(); ++boxesSeen)
+            if (sim.Boxes[boxesSeen].Text.rfind("Your alien has died", 0) == 0 && ++deathBoxes > 1)
+                Fail("a second death box: " + sim.Boxes[boxesSeen].Text);
+        if (p.IsGone) {
+            if (!gone) {
+                gone = true;
+                deathAt = f.Image1->pos();
+            }
+            if (f.Image1->PictureName() != "DEAD") Fail("a gone pet shows " + f.Image1->PictureName());
+            if (f.Image1->pos() != deathAt) Fail("a gone pet walks");
+        } else {
+            if (gone && !reborn) Fail("a gone pet came back to life");
+            if (gone && reborn) {
+                gone = reborn = false;
+                deathBoxes = 0;
+                ++lives;
+            }
+            if (!std::isfinite(p.Weight) || p.Weight <= 0.0f) Fail("a living pet weighs " + std::to_string(p.Weight));
+        }
+        // Happiness is clamped to -2..8 by every mood picture and Intelligence to
+        // 0..100 by every tick; in between they move by a few points at most.
+        // Only a weak pet, whose tick stands still, keeps losing happiness.
+        if (p.Intelligence > 100.0f || p.Intelligence < -10.0f)
+            Fail("intelligence " + std::to_string(p.Intelligence));
+        if (p.Happiness > 14 || (p.Happiness < -14 && !p.IsWeak)) Fail("happiness " + std::to_string(p.Happiness));
+        Held(p.IsBusy && !BaseballOn(), busySince, 30 * kSecond, "IsBusy");
+        Held(f.EatAnimTimer->Enabled(), mealSince, 15 * kSecond, "a meal");
+        Held(f.InjectAnimTimer->Enabled(), injectionSince, 15 * kSecond, "an injection");
+        if (p.IsAsleep && !asleep) careWhileAsleep = false;
+        asleep = p.IsAsleep;
+    }
+
+    void Held(bool on, std::int64_t& since, std::int64_t limit, const char* what) {
+        if (!on) since = -1;
+        else if (since < 0) since = sim.Now();
+        else if (sim.Now() - since > limit) Fail(std::string(what) + " held for longer than it lasts");
+    }
+
+    // ---- the player ---------------------------------------------------------
+
+    void Schedule(std::int64_t at) {
+        sim.At(at, [this] {
+            if (!playing) return;
+            Act();
+            Schedule(sim.Now() + NextGap());
+        });
+    }
+
+    // Bursts of clicks, pauses, and now and then a walk away long enough for a
+    // need to expire.
+    std::int64_t NextGap() {
+        if (awayLeft > 0) {
+            --awayLeft;
+            return 0;
+        }
+        const std::int64_t r = Pick(1000);
+        if (r < 8) return 8 * kMinute + Pick(50 * kMinute);
+        if (r < 150) return kSecond + Pick(20 * kSecond);
+        return 10 + Pick(1500);
+    }
+
+    void Act() {
+        TForm1& f = *form;
+        PetState& p = f.pet;
+        std::vector<std::pair<std::string, std::function<void()>>> can;
+        auto button = [&](QAbstractButton* b) {
+            if (Reachable(b)) can.push_back({Name(b), [b] { b->click(); }});
+        };
+        auto picture = [&](Picture* pic) {
+            if (Reachable(pic) && pic->OnClick) can.push_back({Name(pic), [pic] { pic->OnClick(); }});
+        };
+        auto care = [&](QAbstractButton* b) {
+            if (Reachable(b)) can.push_back({Name(b), [this, b] {
+                if (form->pet.IsAsleep) careWhileAsleep = true;
+                b->click();
+            }});
+        };
+        for (QAbstractButton* b : {f.FoodButton, f.DrinkButton, f.InjectButton, f.CleanButton}) care(b);
+        if (Pick(8) == 0) care(f.TreatButton);  // ice-cream often enough to overdose, not in every life
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 f.StudyButton, f.InfoButton, f.RSPButton, f.MemoryBut, f.BaseballButton, f.MasterMButton,
+                 f.SaucerBut, f.RockBut, f.ScissorBut, f.PaperBut})
+            button(b);
+        if (Reachable(f.Ball)) can.push_back({"ball", [&f] { f.Ball->OnMouseDown(Qt::LeftButton); }});
+        if (Reachable(f.Image1)) {
+            can.push_back({"pet double click", [&f] { f.Image1->OnDblClick(Qt::LeftButton); }});
+            can.push_back({"pet click", [&f] {
+                f.Image1->OnMouseDown(Qt::LeftButton);
+                f.Image1->OnMouseUp(Qt::LeftButton);
+            }});
+        }
+        if (Reachable(f.Wallpaper)) can.push_back({"room click", [&f] {
+            f.Wallpaper->OnMouseDown(Qt::LeftButton);
+            f.Wallpaper->OnMouseUp(Qt::LeftButton);
+        }});
+        if (p.IsGone && f.isEnabled() && names->isHidden()) can.push_back({"reset", [&f] { f.RenameZibble1->trigger(); }});
+        if (!names->isHidden()) can.push_back({"name ok", [this] {
+            reborn = true;
+            names->Button1->click();
+        }});
+        if (!mm->isHidden()) {
+            for (Picture* pic : {mm->RedPic, mm->GreenPic, mm->BluePic, mm->YellowPic}) picture(pic);
+            for (Picture* pic : mm->Pos) picture(pic);
+            button(mm->Button1);
+            button(mm->Button2);
+            can.push_back({"close mm", [this] { mm->close(); }});
+        }
+        if (!memory->isHidden()) {
+            button(memory->Button1);
+            for (Picture* pic : {memory->red, memory->purple, memory->blue, memory->green, memory->yellow}) picture(pic);
+            can.push_back({"close memory", [this] { memory->close(); }});
+        }
+        if (!saucer->isHidden()) {
+            can.push_back({"saucer new game", [this] { saucer->Game1->trigger(); }});
+            if (!chooser->isHidden()) {
+                can.push_back({"easy", [this] { chooser->EasyClick(); }});
+                can.push_back({"medium", [this] { chooser->MedClick(); }});
+                can.push_back({"hard", [this] { chooser->HardClick(); }});
+                can.push_back({"close chooser", [this] { chooser->close(); }});
+            }
+            if (Reachable(saucer->SaucerPic)) can.push_back({"saucer", [this] { saucer->SaucerPic->OnMouseDown(Qt::LeftButton); }});
+            if (Reachable(saucer->BonusPic)) can.push_back({"bonus", [this] { saucer->BonusPic->OnMouseDown(Qt::LeftButton); }});
+            can.push_back({"sky", [this] {
+                saucer->BackgroundPic->OnMouseDownAt(Qt::LeftButton, QPoint(int(Pick(200)), int(Pick(150))));
+            }});
+            can.push_back({"close saucer", [this] { saucer->close(); }});
+        }
+        if (can.empty()) return;
+        const auto& [name, click] = can[std::size_t(Pick(std::int64_t(can.size())))];
+        Note(name);
+        click();
+        if (Pick(40) == 0) awayLeft = int(Pick(4));  // a quick double or triple click
+    }
+
+    std::mt19937 rng;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TInputName> names;
+    std::unique_ptr<TMMForm> mm;
+    std::unique_ptr<TMemoryForm> memory;
+    std::unique_ptr<TDifficultyForm> chooser;
+    std::unique_ptr<TSaucerForm> saucer;
+    std::string failure;
+    std::deque<std::string> recent;
+    bool playing = true;
+    int awayLeft = 0;
+    std::size_t boxesSeen = 0;
+    int deathBoxes = 0;
+    bool gone = false, reborn = false, asleep = false, careWhileAsleep = false;
+    QPoint deathAt;
+    std::int64_t busySince = -1, mealSince = -1, injectionSince = -1;
+};
+
+}  // namespace
+
+TEST(Interleaving, RandomPlayKeepsThePetsLifeSound) {
+    const std::int64_t days = EnvInt("VZ_INTERLEAVE_DAYS", 6);
+    const std::int64_t seeds = EnvInt("VZ_INTERLEAVE_SEEDS", 5);
+    const std::int64_t only = EnvInt("VZ_INTERLEAVE_SEED", -1);
+    for (const int speed : {300, 200, 50}) {
+        std::int64_t events = 0, virtualDays = 0, ticks = 0;
+        int lives = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (std::int64_t seed = only >= 0 ? only : 1; seed <= (only >= 0 ? only : seeds); ++seed) {
+            World world(std::uint32_t(seed * 1000 + speed), speed);
+            const std::string failure = world.Play(days * kDay);
+            EXPECT_EQ(failure, "") << "speed " << speed << ", seed " << seed
+                                   << "; replay with VZ_INTERLEAVE_SEED=" << seed;
+            events += world.events;
+            virtualDays += days;
+            lives += world.lives;
+            ticks += world.ticks;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("speed %d: %lld virtual days, %d lives, %lld ticks of a living pet, %lld events, %.1f s\n",
+                    speed, (long long)virtualDays, lives, (long long)ticks, (long long)events, wall);
+    }
+}
+
+}  // namespace vz::test
