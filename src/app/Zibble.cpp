@@ -290,6 +290,7 @@ void TForm1::FormCreate() {
     p.EventRange = 200;
     p.IsAsleep = false;
     p.StartDir = WorkDir;
+    RemoveStaleSaveFiles(WorkDir);  // only one game runs in this folder: no save is under way
     const int savedWeekday = files.LoadStats();
     UfoBitmap = BitmapResource("UFO");
     BonusBitmap = BitmapResource("BONUS");
@@ -319,6 +320,11 @@ bool TForm1::FormCloseQuery() {
     if (Movie->FileName() == "endmovie.avi") pet.PetName = kNoPetName;
     if (!files.WriteStats()) return false;
     return files.WritePrefs();
+}
+
+std::optional<std::string> TForm1::CloseForStop() {
+    if (Movie->FileName() == "endmovie.avi") pet.PetName = kNoPetName;
+    return files.SaveForStop();
 }
 
 void TForm1::PlayIntro() {

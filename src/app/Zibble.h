@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "care/Care.h"
@@ -141,6 +142,9 @@ public:
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
+    // The close check of a stop request (a signal, the session's end): nothing to
+    // answer, so a failed save comes back as the error's text.
+    std::optional<std::string> CloseForStop();
     void PlayIntro();
     void MovieStop();
     void AlertWavClick();

@@ -19,6 +19,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,30 +62,42 @@ int main(int argc, char** argv) {
         window->raise();
         window->activateWindow();
     };
-    form.FormCreate();
 
-    // Shutdown, logout, SIGTERM and SIGHUP close the room as a user's close does. Set up
-    // before the start-up goes on, so that a signal meanwhile waits for the event loop.
-    auto closeRoom = [&form] {
-        if (form.FormCloseQuery()) QCoreApplication::quit();
+    // SIGTERM, SIGHUP, SIGINT and the session's end save the pet and end the
+    // game, whatever box, dialog or wait is open. Set up before the first box of
+    // the start-up; a request before the pet is loaded ends at once, with no file
+    // touched. A save that fails here cannot wait for a box: it is said on
+    // standard error and the game ends with status 1, the old files whole.
+    bool petLoaded = false;
+    int stopStatus = -1;
+    auto stop = [&form, &petLoaded, &stopStatus] {
+        if (stopStatus >= 0) return;
+        if (!petLoaded) ::_exit(0);
+        const auto error = form.CloseForStop();
+        if (error) std::fprintf(stderr, "Virtual Zibble: the pet could not be saved: %s\n", error->c_str());
+        stopStatus = error ? 1 : 0;
+        QCoreApplication::exit(stopStatus);  // leaves every nested loop too, unlike quit()
     };
     std::unique_ptr<QSocketNotifier> signalNotifier;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
         signalNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [closeRoom] {
+        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [stop] {
             char byte;
             [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
-            closeRoom();
+            stop();
         });
         struct sigaction action {};
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
     }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [closeRoom](QSessionManager&) { closeRoom(); });
+    // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
+    ::signal(SIGXFSZ, SIG_IGN);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [stop](QSessionManager&) { stop(); });
 
+    form.FormCreate();
+    petLoaded = true;
 
     vz::TSplash splash(platform);
     vz::TMemoryForm memoryForm(form);
@@ -119,7 +132,9 @@ int main(int argc, char** argv) {
     else form.show();
 
     form.IsMainWindow = true;
-    form.OnClosed = [] { QCoreApplication::quit(); };
+    // A name dialog or a game window must not keep the program alive once the room has closed.
+    form.OnClosed = [] { QCoreApplication::exit(0); };
 
+    if (stopStatus >= 0) return stopStatus;  // stopped during the start-up, before the event loop ran
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "care/Care.h"
 
 #include "app/Zibble.h"
+#include "pet/NamePet.h"
 #include "pet/StatsFormat.h"
 #include "platform/Resources.h"
 
@@ -403,6 +404,13 @@ void PreferenceMenus::SetWallpaper1Click() {
         LoadPaperFileName.empty() ? p.StartDir : QFileInfo(QString::fromStdString(LoadPaperFileName)).path().toStdString();
     if (const auto chosen = f.platform.dialogs.OpenFile(
             "Bitmaps (*.bmp)|*.bmp|JPEG's (*.jpg *.jpeg)|*.jpg; *.jpeg", ".bmp", startIn)) {
+        if (WithoutControlCharacters(QString::fromStdString(*chosen)).toStdString() != *chosen) {
+            // The path is one line of the preferences: it would split the file and lose every setting.
+            f.platform.dialogs.Error("The wallpaper's file name has a line break in it, so it cannot be "
+                                     "remembered. Please rename the file or choose another one.");
+            if (!p.IsAsleep && !p.IsBusy) f.TimerEvent->SetEnabled(true);
+            return;
+        }
         QFile file(QString::fromStdString(*chosen));
         if (!file.open(QIODevice::ReadOnly)) {
             // Not an invalid picture but a file that cannot be read: say so and stop here.

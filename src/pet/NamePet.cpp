@@ -9,6 +9,13 @@
 
 namespace vz {
 
+QString WithoutControlCharacters(const QString& text) {
+    QString clean;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control) clean += c;
+    return clean;
+}
+
 TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     setWindowTitle(QStringLiteral("Enter a name for your new pet:"));
     // No border icons: only the confirmation closes it.
@@ -21,7 +28,6 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     Label2 = new QLabel(QStringLiteral("Virtual Zibble"), this);
     QFont comic(QStringLiteral("Comic Neue"));
     comic.setPixelSize(29);
-    comic.setBold(true);
     Label2->setFont(comic);
     Label2->setStyleSheet(QStringLiteral("color: blue"));
     Label2->move(24, 24);
@@ -40,6 +46,12 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     Image1->SetPicture(BitmapResource("NAMEPET"), "NAMEPET");
     TypeHere = new QLineEdit(QStringLiteral("Oobja"), this);
     TypeHere->setGeometry(16, 128, 105, 21);
+    // The name is one line of the statistics file: a pasted line break or other
+    // control character would split it.
+    connect(TypeHere, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString clean = WithoutControlCharacters(text);
+        if (clean != text) TypeHere->setText(clean);
+    });
     Button1 = new QPushButton(QStringLiteral("Okay! Let's go!!"), this);
     Button1->setGeometry(127, 128, 90, 21);
     Button1->setDefault(true);
@@ -81,7 +93,7 @@ void TInputName::Button1Click() {
     for (Picture* icon : {f.Image2, f.Image3, f.Image4, f.Image7}) icon->hide();
     p.IsGone = false;
     f.stages.BabyStuff();
-    p.PetName = TypeHere->text().toStdString();
+    p.PetName = WithoutControlCharacters(TypeHere->text()).toStdString();
     f.Image1->SetHint("This is " + p.PetName);
     hide();
     FormClose();

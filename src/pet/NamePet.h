@@ -16,6 +16,9 @@ inline constexpr std::array<const char*, 20> kRandomNames = {
     "Foodie",     "Dipsy",   "Peppermint", "Fruitcake", "Blopsy",    "Lala",    "Greenbean",
     "TinkyWinky", "Spamboy", "SpaceDonut", "Q.T.",   "E.T.",         "Bullfrog"};
 
+// Text without line breaks, tabs or other control characters.
+QString WithoutControlCharacters(const QString& text);
+
 class TInputName : public QDialog {
 public:
     explicit TInputName(TForm1& form);

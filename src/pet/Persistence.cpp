@@ -4,8 +4,14 @@
 #include "pet/StatsFormat.h"
 #include "platform/Resources.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vz {
 
@@ -62,43 +68,92 @@ void Persistence::ResetStats() {
     WriteStats();
 }
 
+SaveSteps SaveSteps::System() {
+    SaveSteps s;
+    s.Create = [](char* t) { return ::mkostemp(t, O_CLOEXEC); };
+    s.Write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); };
+    s.Sync = ::fsync;
+    s.Close = ::close;
+    s.Rename = ::rename;
+    return s;
+}
+
+std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = steps.Create(temp.data());
+    if (fd < 0) return std::string("Cannot write ") + path + ": " + std::strerror(errno);
+    const auto fail = [&](const char* step) {
+        const std::string error = std::string("Cannot ") + step + " " + path + ": " + std::strerror(errno);
+        ::unlink(temp.c_str());
+        return error;
+    };
+    struct stat old {};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    // Every step is checked: a full disk often shows only at the sync or the close.
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = steps.Write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            const std::string error = fail("write");
+            steps.Close(fd);
+            return error;
+        }
+        done += std::size_t(n);
+    }
+    if (steps.Sync(fd) != 0) {
+        const std::string error = fail("write");
+        steps.Close(fd);
+        return error;
+    }
+    if (steps.Close(fd) != 0) return fail("write");
+    if (steps.Rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
+    return std::nullopt;
+}
+
+void RemoveStaleSaveFiles(const std::string& dir) {
+    // Our temporary names are the file's own name and six characters from mkstemp.
+    QDir folder(QString::fromStdString(dir));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QString lower = name.toLower();
+        for (const QString base : {QStringLiteral("stats.txt."), QStringLiteral("preferences.txt.")})
+            if (lower.startsWith(base) && lower.size() == base.size() + 6) folder.remove(name);
+    }
+}
+
 bool Persistence::WriteFile(const std::string& path, const std::string& text) {
-    // Written beside the old file and renamed over it: a crash, a kill or a
-    // full disk never leaves a truncated pet.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        f.platform.dialogs.Error(file.errorString().toStdString());
-        return false;
-    }
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        const std::string error = file.errorString().toStdString();
-        file.cancelWriting();
-        f.platform.dialogs.Error(error);
-        return false;
-    }
-    if (!file.commit()) {
-        f.platform.dialogs.Error(file.errorString().toStdString());
+    if (const auto error = SaveWholeFile(Steps, path, text)) {
+        f.platform.dialogs.Error(*error);
         return false;
     }
     return true;
 }
 
-bool Persistence::WriteStats() {
+std::string Persistence::StatsText() {
     const PetState& p = f.pet;
     std::int32_t check = 0;
-    const std::string text = WriteStatsText(p.Happiness, p.Weight, p.AgeHalfYears, p.Intelligence,
-                                            f.platform.clock.Weekday(), p.PetName, &check);
+    std::string text = WriteStatsText(p.Happiness, p.Weight, p.AgeHalfYears, p.Intelligence,
+                                      f.platform.clock.Weekday(), p.PetName, &check);
     f.pet.Checksum = check;
-    return WriteFile(StatsPath(), text);
+    return text;
 }
 
-bool Persistence::WritePrefs() {
+std::string Persistence::PrefsText() const {
     SavedPrefs prefs;
     prefs.WallpaperFile = f.pet.WallpaperFile;
     prefs.EventRange = f.pet.EventRange;
     prefs.NoisyButtons = f.Noisybuttons1->isChecked() ? 1 : 0;
     prefs.AlertMethod = f.AlertWav->isChecked() ? 0 : 1;
-    return WriteFile(PrefsPath(), WritePrefsText(prefs));
+    return WritePrefsText(prefs);
+}
+
+bool Persistence::WriteStats() { return WriteFile(StatsPath(), StatsText()); }
+
+bool Persistence::WritePrefs() { return WriteFile(PrefsPath(), PrefsText()); }
+
+std::optional<std::string> Persistence::SaveForStop() {
+    if (auto error = SaveWholeFile(Steps, StatsPath(), StatsText())) return error;
+    return SaveWholeFile(Steps, PrefsPath(), PrefsText());
 }
 
 void Persistence::LoadPrefs() {

@@ -1,11 +1,32 @@
 #pragma once
 // The statistics file "Stats.TXT" and the preferences file "preferences.TXT"
 // in the working directory.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace vz {
 
 class TForm1;
+
+// The system calls of a save, one by one, so that a test can make each fail
+// in turn as a full disk, a quota or a yanked drive would.
+struct SaveSteps {
+    int (*Create)(char* pathTemplate) = nullptr;  // mkstemp
+    ssize_t (*Write)(int fd, const void* data, std::size_t size) = nullptr;
+    int (*Sync)(int fd) = nullptr;
+    int (*Close)(int fd) = nullptr;
+    int (*Rename)(const char* from, const char* to) = nullptr;
+    static SaveSteps System();
+};
+
+// Writes `text` beside `path` and renames it over the old file once every byte
+// is on the disk; on any failure the old file stays whole and the error's text
+// comes back.
+std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text);
+// Removes temporary save files that a kill at the wrong moment left behind.
+void RemoveStaleSaveFiles(const std::string& dir);
 
 class Persistence {
 public:
@@ -15,6 +36,9 @@ public:
     void ResetStats();
     bool WriteStats();
     bool WritePrefs();
+    // Both files, for a stop request that cannot wait for a box: the error's text, or nothing.
+    std::optional<std::string> SaveForStop();
+    SaveSteps Steps = SaveSteps::System();
     void LoadPrefs();
 
     std::string StatsPath() const;
@@ -22,6 +46,8 @@ public:
 
 private:
     bool WriteFile(const std::string& path, const std::string& text);
+    std::string StatsText();
+    std::string PrefsText() const;
     TForm1& f;
 };
 

@@ -5,7 +5,9 @@
 
 #include <QFileDevice>
 #include <sys/resource.h>
+#include <cerrno>
 #include <csignal>
+#include <unistd.h>
 
 namespace vz::test {
 
@@ -235,6 +237,93 @@ TEST_F(FilesTest, RandomNamesComeFromTheList) {
     EXPECT_EQ(names.size(), QSize(295, 179));
     EXPECT_TRUE(names.Button1->isDefault());
     EXPECT_FALSE(names.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+}  // namespace vz::test
+
+namespace vz::test {
+
+// Each step of a save fails in turn, as a full disk, a quota or a yanked drive
+// makes it fail: the old file stays whole, no temporary file is left, and the
+// user reads the error's text while the room stays open.
+TEST_F(FilesTest, ASaveThatFailsAtAnyStepKeepsTheOldFileAndSaysWhy) {
+    struct Step {
+        const char* what;
+        void (*inject)(SaveSteps&);
+    };
+    const Step steps[] = {
+        {"create", [](SaveSteps& s) { s.Create = [](char*) { errno = EDQUOT; return -1; }; }},
+        {"write", [](SaveSteps& s) { s.Write = [](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; }; }},
+        {"a short write, then no room",
+         [](SaveSteps& s) {
+             s.Write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+                 if (size > 10) return ::write(fd, data, 10);
+                 errno = ENOSPC;
+                 return -1;
+             };
+         }},
+        {"sync", [](SaveSteps& s) { s.Sync = [](int) { errno = EIO; return -1; }; }},
+        {"close", [](SaveSteps& s) { s.Close = [](int fd) { ::close(fd); errno = ENOSPC; return -1; }; }},
+        {"rename", [](SaveSteps& s) { s.Rename = [](const char*, const char*) { errno = EROFS; return -1; }; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        form.reset();
+        TForm1& f = StartPet(4, 7.5f, 3, 20.0f);
+        const std::string stats = ReadText(PathOf("Stats.TXT"));
+        ASSERT_FALSE(stats.empty());
+        Pet().Weight = 9.0f;
+        SaveSteps failing = SaveSteps::System();
+        step.inject(failing);
+        f.files.Steps = failing;
+        sim.Boxes.clear();
+        EXPECT_FALSE(f.FormCloseQuery());
+        ASSERT_FALSE(sim.Boxes.empty());
+        EXPECT_EQ(sim.Boxes.back().Kind, "error");
+        EXPECT_NE(sim.Boxes.back().Text.find("Stats.TXT"), std::string::npos) << sim.Boxes.back().Text;
+        EXPECT_EQ(ReadText(PathOf("Stats.TXT")), stats);
+        const auto error = f.CloseForStop();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(ReadText(PathOf("Stats.TXT")), stats);
+        EXPECT_TRUE(QDir(dir.path()).entryList({"*.TXT.*"}, QDir::Files).isEmpty()) << "no temporary file is left";
+        f.files.Steps = SaveSteps::System();
+        EXPECT_TRUE(f.FormCloseQuery());
+        EXPECT_TRUE(ParseStatsText(ReadText(PathOf("Stats.TXT"))).Valid);
+    }
+}
+
+TEST_F(FilesTest, TemporaryFilesOfAKilledSaveGoAtTheNextStart) {
+    SavePet(3, 5.0f, 2, 10.0f);
+    for (const char* name : {"Stats.TXT.a1B2c3", "preferences.TXT.XyZ123", "stats.txt.k9k9k9"})
+        WriteText(PathOf(name), "half a pet");
+    WriteText(PathOf("Stats.TXT.bak"), "the user's own copy");
+    Start();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.TXT.*", "*.txt.*"}, QDir::Files), QStringList{"Stats.TXT.bak"});
+}
+
+// The name and the wallpaper's path are single lines of the saved files.
+TEST_F(FilesTest, NoLineBreakReachesASavedLine) {
+    TForm1& f = StartPet();
+    TInputName names(f);
+    f.InputName = &names;
+    for (const QString& typed : {QStringLiteral("Zorg\n"), QStringLiteral("Zo\r\nrg"), QStringLiteral("Zo\trg\x7f")}) {
+        names.TypeHere->clear();
+        names.TypeHere->insert(typed);  // what a paste does
+        EXPECT_EQ(names.TypeHere->text(), "Zorg");
+    }
+    names.Button1Click();
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(ParseStatsText(ReadText(PathOf("Stats.TXT"))).PetName, "Zorg");
+
+    f.tick.Fast1Click();
+    sim.OpenFileAnswer = dir.path().toStdString() + "/sea\nside.bmp";
+    f.prefs.SetWallpaper1Click();
+    EXPECT_EQ(sim.Boxes.back().Kind, "error");
+    EXPECT_EQ(Pet().WallpaperFile, "");
+    ASSERT_TRUE(f.FormCloseQuery());
+    const auto prefs = ParsePrefsText(ReadText(PathOf("preferences.TXT")));
+    ASSERT_TRUE(prefs.has_value());
+    EXPECT_EQ(prefs->EventRange, 50) << "the other settings are kept";
 }
 
 }  // namespace vz::test

@@ -155,6 +155,7 @@ private:
                 Fail("a second death box: " + sim.Boxes[boxesSeen].Text);
         if (p.IsGone) {
             if (!gone) {
+                Note("(dies)");
                 gone = true;
                 deathAt = f.Image1->pos();
             }
@@ -179,6 +180,7 @@ private:
         Held(f.EatAnimTimer->Enabled(), mealSince, 15 * kSecond, "a meal");
         Held(f.InjectAnimTimer->Enabled(), injectionSince, 15 * kSecond, "an injection");
         if (p.IsAsleep && !asleep) careWhileAsleep = false;
+        if (p.IsAsleep != asleep) Note(p.IsAsleep ? "(falls asleep)" : "(wakes)");
         asleep = p.IsAsleep;
     }
 
