@@ -52,6 +52,21 @@ void RockScissorsPaper::Choose(int hand) {
     HideHands();
 }
 
+void RockScissorsPaper::StopForGonePet() {
+    if (f.Label3->isHidden()) return;  // no game under way
+    f.GoTimer->SetEnabled(false);
+    ShowButtons(false);
+    for (Picture* hand : {f.AlienHand, f.YourHand}) {
+        hand->Clear();
+        hand->resize(hand->width(), 0);
+    }
+    f.Label1->setText(QString());
+    f.Label1->resize(28, 9);
+    f.Label3->hide();
+    f.Image1->show();
+    RoundsPlayed = 0;
+}
+
 void RockScissorsPaper::PickPetHand() {
     int roll = 0;
     while (roll == 0) roll = f.platform.random.Roll(4);

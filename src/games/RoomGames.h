@@ -19,6 +19,8 @@ public:
     void GoTimerTimer();
     void PickPetHand();
     void HideHands();
+    // A pet's death ends the game at once: the room shows the pet again.
+    void StopForGonePet();
 
     int PlayerHand = 0, PetHand = 0, Countdown = -1, RoundsPlayed = 0;
 
@@ -38,9 +40,10 @@ public:
     int PitchCount = 0;
     bool BallHit = false;
 
-private:
     // The game ends at once when the pet's life ended during it.
     void StopForGonePet();
+
+private:
     TForm1& f;
 };
 

@@ -370,6 +370,9 @@ void Needs::KillPet() {
     p.Intelligence = 0.0f;
     f.Image1->SetPicture(BitmapResource("DEAD"), "DEAD");
     f.Image1->SetHint("Rest In Peace");
+    // No game in the room outlives the pet: it would hide "DEAD" or outlast a reset.
+    f.rsp.StopForGonePet();
+    if (f.BaseballTimer->Enabled()) f.baseball.StopForGonePet();
 }
 
 // ---- sleep --------------------------------------------------------------
