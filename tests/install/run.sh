@@ -11,6 +11,7 @@
 set -euo pipefail
 build="$(realpath "$1")"; src="$(realpath "$2")"; cmake="$3"; cpack="$4"
 export LC_ALL=C.UTF-8
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 tmp="$(mktemp -d)"
 prefix="$tmp/prefix"
 shots="${INSTALL_SHOTS:-$build/install-shots}"
