@@ -1,5 +1,7 @@
 // The game's pictures, cursors, sounds, clips and help text: every file the
 // game looks up by name must be there, at the size the layout assumes.
+#include "app/Identity.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -7,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QMap>
 #include <QPoint>
@@ -58,7 +61,7 @@ std::vector<Picture> pictures()
         {"BASEBALLBTN", 50, 25, false},
         {"HUNGRYICON", 25, 25, true}, {"THIRSTYICON", 25, 25, true}, {"ILLICON", 25, 25, true}, {"DIRTYICON", 25, 25, true},
         {"WALLPAPER", 225, 163, false}, {"SPLASH", 350, 64, false}, {"NAMEPET", 50, 52, true},
-        {"ABOUT1", 40, 40, true}, {"ABOUT2", 40, 40, true}, {"ABOUT3", 40, 40, true}, {"APPICON", 32, 32, false},
+        {"ABOUT1", 40, 40, true}, {"ABOUT2", 40, 40, true}, {"ABOUT3", 40, 40, true},
         {"ALIENHANDNONE", 46, 27, true}, {"ALIENHANDROCK", 55, 51, true}, {"ALIENHANDSCISSORS", 51, 48, true},
         {"ALIENHANDPAPER", 55, 51, true}, {"YOURHANDNONE", 54, 37, true}, {"YOURHANDROCK", 50, 55, true},
         {"YOURHANDSCISSORS", 58, 57, true}, {"YOURHANDPAPER", 55, 61, true}, {"BALL", 21, 21, true},
@@ -181,6 +184,26 @@ TEST(Resources, CursorsAreAlphaImagesWithTheirHotSpots)
         ASSERT_TRUE(hot.contains(c.name));
         EXPECT_EQ(hot[c.name], QPoint(c.x, c.y));
         EXPECT_GT(qAlpha(img.pixel(c.x, c.y)), 0) << "hot spot is off the drawing";
+    }
+}
+
+// Crisp at every size of the desktop's icon theme: each pixel is the head or the background, never a blend.
+TEST(Resources, TheProgramsIconComesInEveryThemeSizeUnblurred)
+{
+    const QIcon icon = vz::AppIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img(QString(":/icons/hicolor/%1x%1/apps/virtual-zibble.png").arg(size));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(size, size));
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(qAlpha(img.pixel(0, size - 1)), 0);
+        EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255);
+        int blended = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                blended += qAlpha(img.pixel(x, y)) != 0 && qAlpha(img.pixel(x, y)) != 255;
+        EXPECT_EQ(blended, 0);
     }
 }
 

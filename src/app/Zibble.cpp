@@ -58,7 +58,6 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     setWindowTitle(QStringLiteral("Virtual Zibble 2.21"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("APPICON"))));
     auto timer = [this](int ms) { return platform.timers.Create(ms); };
     TimerEvent = timer(2000);
     HungryTimer = timer(180000);

@@ -1,5 +1,6 @@
 // Virtual Zibble: the start-up order of the program.
 #include "app/About.h"
+#include "app/Identity.h"
 #include "app/SplashScreen.h"
 #include "app/Zibble.h"
 #include "games/Difficulty.h"
@@ -20,6 +21,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,12 +33,40 @@ void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
 }
+
+// --help and --version answer and end before any window or file is touched.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Virtual Zibble %s\n", VZ_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf(
+                "Usage: virtual-zibble [--help] [--version]\n"
+                "\n"
+                "Virtual Zibble %s: look after a small green alien in its room.\n"
+                "\n"
+                "The game keeps its sounds, clips, help and the saved pet (Stats.TXT,\n"
+                "preferences.TXT) in its working directory. The virtual-zibble command\n"
+                "starts it in $XDG_DATA_HOME/virtual-zibble (~/.local/share/virtual-zibble),\n"
+                "or in $VZ_HOME when that is set, and brings the media there first.\n"
+                "\n"
+                "  -h, --help     show this help and exit\n"
+                "      --version  show the version and exit\n",
+                VZ_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
     QApplication app(argc, argv);
     const QString title = QStringLiteral("Virtual Zibble 2.21");
-    QApplication::setApplicationName(title);
+    vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("Liberation Sans"));

@@ -2,8 +2,17 @@
 #include "Fixture.h"
 
 #include "app/About.h"
+#include "app/Identity.h"
+#include "app/SplashScreen.h"
+#include "games/Difficulty.h"
+#include "games/MM.h"
+#include "games/Shootsource.h"
+#include "games/memory.h"
+#include "pet/NamePet.h"
+#include "platform/HelpWindow.h"
 #include "platform/widgets/Controls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -216,6 +225,32 @@ TEST_F(RoomTest, TheAboutBoxIsOneWindowBroughtToTheFront) {
     EXPECT_EQ(opened, kProjectPage);
     about.TheButton->click();
     EXPECT_FALSE(about.isVisible());
+}
+
+// The desktop shows the alien for every window of the game; the saucer game has an icon of its own.
+TEST_F(RoomTest, EveryWindowButTheSaucerGameCarriesTheAlienIcon) {
+    const QString name = QCoreApplication::applicationName();
+    SetUpIdentity();  // as the program's start does
+    TForm1& f = StartPet();
+    TSplash splash(sim.Get());
+    TAboutBox about;
+    TInputName names(f);
+    TMMForm mm(f);
+    TMemoryForm memory(f);
+    TDifficultyForm chooser;
+    TSaucerForm saucers(f, chooser);
+    HelpWindow help;
+    const QIcon alien = AppIcon();
+    for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&splash), static_cast<QWidget*>(&about),
+                       static_cast<QWidget*>(&names), static_cast<QWidget*>(&mm), static_cast<QWidget*>(&memory),
+                       static_cast<QWidget*>(&chooser), static_cast<QWidget*>(&help)}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        for (int size : {16, 32, 256})
+            EXPECT_TRUE(w->windowIcon().pixmap(size).toImage() == alien.pixmap(size).toImage()) << size;
+    }
+    EXPECT_FALSE(saucers.windowIcon().pixmap(32).toImage() == alien.pixmap(32).toImage());
+    QApplication::setWindowIcon(QIcon());
+    QCoreApplication::setApplicationName(name);
 }
 
 }  // namespace vz::test

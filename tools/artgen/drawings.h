@@ -15,6 +15,9 @@ QImage pet(Stage stage, Pose pose, int frame);
 QImage dead();
 QImage advert();
 QImage namePet();
+// The program's icon, the alien's head: 16 is placed pixel by pixel, larger
+// sizes cut the pet's own head out; null when the head does not fit.
+QImage appIcon(int size);
 
 // Button strips (opaque, button-face background).
 QImage foodStrip(const QString& name);
@@ -42,7 +45,6 @@ QImage bigSaucer(int w, bool beam);
 QImage wallpaper();
 QImage beach();
 QImage splash();
-QImage appIcon();
 
 // Cursors with real alpha.
 QImage cursor(const QString& name);

@@ -3,7 +3,8 @@
 //   artgen RESOURCES_DIR [--frames DIR]
 //
 // Writes RESOURCES_DIR/bitmaps/*.png, RESOURCES_DIR/cursors/*.png plus
-// hotspots.txt, RESOURCES_DIR/media/wallpaper/beach.bmp and, with --frames,
+// hotspots.txt, RESOURCES_DIR/media/wallpaper/beach.bmp, the program's icon
+// RESOURCES_DIR/icons/hicolor/NxN/apps/virtual-zibble.png and, with --frames,
 // the PNG frames of the two clips (DIR/intro, DIR/endmovie) for ffmpeg.
 #include "drawings.h"
 #include "pix.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextStream>
 
 #include <cstdio>
@@ -85,7 +87,6 @@ std::vector<Out> bitmaps()
     v.push_back({"ABOUT1", 40, 40, true, [] { return pet(Stage::Baby, Pose::Wave, 0); }});
     v.push_back({"ABOUT2", 40, 40, true, [] { return pet(Stage::Kid, Pose::Wave, 0); }});
     v.push_back({"ABOUT3", 40, 40, true, [] { return pet(Stage::Teen, Pose::Wave, 0); }});
-    v.push_back({"APPICON", 32, 32, false, appIcon});
 
     struct H { const char* name; bool alien; const char* shape; int w, h; };
     const H hands[] = {
@@ -199,6 +200,24 @@ int main(int argc, char** argv)
 
     writeBmp24(beach(), res + "/media/wallpaper/beach.bmp");
     ++count;
+
+    // The program's icon in the sizes of the desktop's icon theme. Each size is
+    // the 16 or the 32 pixel head scaled by a whole number, nearest neighbour,
+    // so it stays crisp; 22 and 24 keep the 16 pixel head inside a margin.
+    struct IconSize { int size, base, factor; };
+    const IconSize icons[] = {{16, 16, 1}, {22, 16, 1}, {24, 16, 1}, {32, 32, 1},
+                              {48, 16, 3}, {64, 32, 2}, {128, 32, 4}, {256, 32, 8}};
+    for (const IconSize& i : icons) {
+        const QImage base = appIcon(i.base);
+        if (base.size() != QSize(i.base, i.base))
+            fail(QString("the %1 pixel icon does not fit its square").arg(i.base));
+        QImage icon(i.size, i.size, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        const QImage big = upscale(base, i.factor);
+        QPainter(&icon).drawImage((i.size - big.width()) / 2, (i.size - big.height()) / 2, big);
+        save(icon, QString("%1/icons/hicolor/%2x%2/apps").arg(res).arg(i.size), "virtual-zibble");
+        ++count;
+    }
 
     if (!framesDir.isEmpty()) {
         const int n = 36;

@@ -4,6 +4,7 @@
 #include "pix.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 
@@ -65,6 +66,9 @@ public:
     }
 
     QImage draw();
+    // The head alone, on a geometry of its own (the program's icon).
+    PetPainter(const Geo& g, double tipR) : st_(Stage::Kid), pose_(Pose::Happy), f_(0), g_(g), skin_(kHealthy), tipR_(tipR) {}
+    QImage face();
 
 private:
     void shift(int dy)
@@ -107,6 +111,7 @@ private:
     int f_;
     Geo g_;
     Skin skin_;
+    double tipR_ = 1.9; // antenna balls
     Pix p_{40, 40};
 };
 
@@ -121,7 +126,7 @@ void PetPainter::antennae(int droop)
         Mask m(40, 40);
         m.line(rootX, g_.antRootY + 2, tipX, tipY + 1, 1);
         p_.paint(m, skin_.line);
-        p_.ellipse(tipX + 0.5, tipY + 0.5, 1.9, 1.9, skin_.tip, skin_.tipLine);
+        p_.ellipse(tipX + 0.5, tipY + 0.5, tipR_, tipR_, skin_.tip, skin_.tipLine);
     }
 }
 
@@ -662,6 +667,56 @@ QImage PetPainter::draw()
 QImage pet(Stage stage, Pose pose, int frame)
 {
     return PetPainter(stage, pose, frame).draw();
+}
+
+QImage PetPainter::face()
+{
+    antennae(0);
+    head();
+    eyes(Eye::Open, 0, 0);
+    mouth(Mouth::Grin);
+    blush();
+    return p_.img;
+}
+
+QImage appIcon(int size)
+{
+    if (size == 16) {
+        // Too small for the pet's parts: the same head placed pixel by pixel.
+        Pix p(16, 16);
+        p.stamp(0, 0, {".tt..........tt.",
+                       "tyyt........tyyt",
+                       ".tto........ott.",
+                       "....o......o....",
+                       "....oooooooo....",
+                       "..ooggggggggoo..",
+                       ".oggggggggggggo.",
+                       ".oggwkggggwkggo.",
+                       "ogggkkggggkkgggo",
+                       "ogggkkggggkkgggo",
+                       "oggggggggggggggo",
+                       "oggggggggggggggo",
+                       ".opggkggggkggpo.",
+                       ".oggggkkkkggggo.",
+                       "..ooggggggggoo..",
+                       "....oooooooo...."},
+                {{'o', kHealthy.line}, {'g', kHealthy.fill}, {'y', kHealthy.tip}, {'t', kHealthy.tipLine},
+                 {'k', kInk}, {'w', kWhite}, {'p', kBlush}});
+        return p.img;
+    }
+    // Larger: the pet's own head, grown to fill the square, cut out and centred.
+    const Geo g{false, false, 20, 20.5, 12.8, 11.6, 16, 25, 10, 3, 8, {}, {}, {}, {}};
+    const QImage head = PetPainter(g, 2.5).face();
+    QRect box;
+    for (int y = 0; y < head.height(); ++y)
+        for (int x = 0; x < head.width(); ++x)
+            if (qAlpha(head.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    if (box.width() > size || box.height() > size)
+        return QImage();
+    Pix p(size, size);
+    p.blit(Pix(head.copy(box)), (size - box.width()) / 2, (size - box.height()) / 2);
+    return p.img;
 }
 
 QImage dead()

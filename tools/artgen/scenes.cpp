@@ -310,38 +310,6 @@ QImage splash()
     return img;
 }
 
-QImage appIcon()
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QColor skin(0x6D, 0xD4, 0x5A), line(0x22, 0x5E, 0x20);
-    g.setPen(QPen(line, 1.5));
-    g.drawLine(QPointF(11, 9), QPointF(7, 3));
-    g.drawLine(QPointF(21, 9), QPointF(25, 3));
-    g.setBrush(QColor(0xFF, 0xD2, 0x3F));
-    g.drawEllipse(QPointF(7, 3), 2.3, 2.3);
-    g.drawEllipse(QPointF(25, 3), 2.3, 2.3);
-    g.setBrush(skin);
-    g.drawEllipse(QPointF(16, 19), 13, 11.5);
-    g.setPen(QPen(kInk, 1));
-    g.setBrush(kWhite);
-    g.drawEllipse(QPointF(11, 17), 4, 5);
-    g.drawEllipse(QPointF(21, 17), 4, 5);
-    g.setBrush(kInk);
-    g.drawEllipse(QPointF(11.5, 18), 2, 2.6);
-    g.drawEllipse(QPointF(20.5, 18), 2, 2.6);
-    g.setPen(Qt::NoPen);
-    g.setBrush(kWhite);
-    g.drawEllipse(QPointF(10.8, 17), 0.8, 0.8);
-    g.drawEllipse(QPointF(19.8, 17), 0.8, 0.8);
-    g.setPen(QPen(QColor(0xA0, 0x16, 0x2A), 1.5, Qt::SolidLine, Qt::RoundCap));
-    g.drawArc(QRectF(12, 21, 8, 5), 200 * 16, 140 * 16);
-    g.end();
-    return img;
-}
-
 // Intro: a saucer drops into the room, lands, and the baby hops out.
 QImage introFrame(int i, int n)
 {

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The game as a player installs it: `cmake --install` into a temporary prefix,
+# the desktop entry, AppStream data, icons and man page validated, --help and
+# --version, then the installed launcher started from the desktop entry's Exec
+# line under Xvfb, from an unrelated folder with a fresh HOME: the first run,
+# the saves in the per-user folder, a second start that finds the pet, newer
+# media brought in, and a pet left in ~/VirtualZibble found where it is.
+# Last, the Debian package: its files and its dependencies.
+#
+#   run.sh BUILD_DIR SOURCE_DIR CMAKE CPACK
+set -euo pipefail
+build="$(realpath "$1")"; src="$(realpath "$2")"; cmake="$3"; cpack="$4"
+export LC_ALL=C.UTF-8
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+tmp="$(mktemp -d)"
+prefix="$tmp/prefix"
+shots="${INSTALL_SHOTS:-$build/install-shots}"
+mkdir -p "$shots"
+xvfb=""; wm=""; game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+  echo "install test FAILED: $*"
+  [ -n "$xvfb" ] && import -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+echo "1. cmake --install into a temporary prefix"
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install: $(cat "$tmp/install.log")"
+desktop="$prefix/share/applications/virtual-zibble.desktop"
+metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml')
+for f in bin/virtual-zibble libexec/virtual-zibble/VirtualZibble share/man/man6/virtual-zibble.6.gz; do
+  [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -x "$prefix/bin/virtual-zibble" ] || fail "the launcher is not executable"
+[ -f "$desktop" ] && [ -n "$metainfo" ] || fail "no desktop entry or no metainfo"
+(cd "$src/resources/media" && find . -type f) | while read -r f; do
+  cmp -s "$src/resources/media/$f" "$prefix/share/virtual-zibble/$f" || fail "media file $f is not installed"
+done
+
+echo "2. desktop entry, AppStream data, icons and man page"
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
+! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli reports: $out"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+grep -q "<launchable type=\"desktop-id\">virtual-zibble.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch virtual-zibble.desktop"
+[ "$(entry Icon)" = virtual-zibble ] || fail "the desktop entry's icon is $(entry Icon)"
+for s in 16 22 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${s}x${s}/apps/virtual-zibble.png"
+  [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${s}x${s}" ] || fail "no ${s}x${s} icon"
+done
+out=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man6/virtual-zibble.6.gz" 2>&1 >/dev/null) &&
+  [ -z "$out" ] || fail "man page: $out"
+
+echo "3. --help and --version print and end: no window, no file"
+quiet="$tmp/quiet"; mkdir -p "$quiet"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+for arg in --version --help -h; do
+  out=$(cd "$quiet" && env -u DISPLAY -u WAYLAND_DISPLAY -u VZ_HOME HOME="$quiet" XDG_DATA_HOME="$quiet/data" \
+        "$prefix/bin/virtual-zibble" "$arg" 2>&1) || fail "$arg failed: $out"
+  case $arg in
+    --version) [ "$out" = "Virtual Zibble $release" ] || fail "--version says: $out" ;;
+    *) grep -q '^Usage: virtual-zibble' <<<"$out" || fail "$arg says: $out" ;;
+  esac
+done
+[ -z "$(ls -A "$quiet")" ] || fail "--help or --version made files: $(find "$quiet")"
+
+echo "4. the installed launcher, started as the desktop starts it"
+display=":$(( (RANDOM % 400) + 100 ))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+mkdir -m 700 "$tmp/run"
+export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
+exec_line=$(entry Exec)
+elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
+
+wait_window() {
+  local name="$1" secs="${2:-30}" id=""
+  for _ in $(seq $((secs * 5))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.3; }
+count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# Starts the desktop entry's command line with HOME=$1 (XDG_DATA_HOME=$2 unless empty).
+start() {
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
+     sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
+  game=$!
+}
+stop() {
+  wmctrl -c "Virtual Zibble 2.21" || true
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
+  wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
+  game=""
+}
+# The window's class, as a desktop matches it against StartupWMClass.
+wm_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
+icon_sizes() { xprop -len 4000000 -id "$1" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' | sort -n | paste -sd ' '; }
+want_icons="16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256"
+check_window() {
+  [ "$(wm_class "$1")" = "$(entry StartupWMClass)" ] || fail "$2 has the window class $(xprop -id "$1" WM_CLASS)"
+  [ "$(icon_sizes "$1")" = "$want_icons" ] || fail "$2 carries icons of $(icon_sizes "$1")"
+}
+
+home="$tmp/home"; data="$tmp/data"; work="$data/virtual-zibble"
+mkdir -p "$home"
+start "$home" "$data"
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
+focus "$box"
+xdotool key Return
+dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
+check_window "$dialog" "the name dialog"
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type "Blip"
+xdotool key Return
+room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
+check_window "$room" "the room"
+sleep 4
+import -window root "$shots/1-first-run.png"
+stop
+[ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "no pet saved in $work: $(ls -A "$work")"
+[ -f "$work/preferences.TXT" ] || fail "no preferences saved in $work"
+cmp -s "$prefix/share/virtual-zibble/intro.avi" "$work/intro.avi" || fail "the media were not brought to $work"
+[ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
+[ ! -e "$home/VirtualZibble" ] || fail "the launcher made ~/VirtualZibble"
+
+echo "5. a second start finds the pet; newer installed media come in, the player's newer files stay"
+printf 'old help\n' >"$work/zibble.hlp"
+touch -d '2000-01-01' "$work/zibble.hlp"
+cp "$work/whack.wav" "$work/hello.wav"  # the player's own, newer than the installed one
+start "$home" "$data"
+room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room on the second start: $(cat "$tmp/game.log")"
+sleep 3
+[ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the second start asked for a name"
+[ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the second start"
+import -window root "$shots/2-second-start.png"
+stop
+[ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the second start lost the pet"
+cmp -s "$prefix/share/virtual-zibble/zibble.hlp" "$work/zibble.hlp" || fail "the newer installed help was not brought in"
+cmp -s "$work/whack.wav" "$work/hello.wav" || fail "the player's newer hello.wav was overwritten"
+
+echo "6. a pet kept in ~/VirtualZibble by an earlier version is played where it is"
+old="$tmp/oldhome"
+mkdir -p "$old/VirtualZibble"
+cp "$work/Stats.TXT" "$work/preferences.TXT" "$old/VirtualZibble/"
+start "$old" ""
+wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no room for the old pet: $(cat "$tmp/game.log")"
+sleep 3
+[ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the old pet was not found"
+stop
+[ "$(sed -n 6p "$old/VirtualZibble/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the old pet was lost"
+[ -f "$old/VirtualZibble/intro.avi" ] || fail "the media were not brought to ~/VirtualZibble"
+[ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
+
+echo "7. the Debian package: its files and its dependencies"
+(cd "$build" && "$cpack" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
+deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
+[ -n "$deb" ] || fail "cpack made no .deb: $(cat "$tmp/cpack.log")"
+dpkg-deb -c "$deb" | awk '{print $1, $6}' >"$tmp/files"
+! awk '{print $2}' "$tmp/files" | grep -v '^\./usr/' | grep -v '^\./$' | grep -q . ||
+  fail "files outside /usr: $(awk '{print $2}' "$tmp/files" | grep -v '^\./usr/')"
+grep -q '^-rwxr-xr-x \./usr/bin/virtual-zibble$' "$tmp/files" || fail "no executable /usr/bin/virtual-zibble"
+(cd "$prefix" && find . -type f | sed 's|^\./|./usr/|') | while read -r f; do
+  grep -q " $f\$" "$tmp/files" || fail "the package lacks $f"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = virtual-zibble ] || fail "package name $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libavformat libavcodec libswscale \
+           libjpeg62-turbo fonts-liberation fonts-comic-neue; do
+  grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
+done
+
+echo "install test passed"
