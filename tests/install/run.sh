@@ -117,6 +117,16 @@ check_window() {
   [ "$(icon_sizes "$1")" = "$want_icons" ] || fail "$2 carries icons of $(icon_sizes "$1")"
 }
 
+# A start that finds its pet: the splash first (a first run's message box would
+# come before it), then the room alone, without the name dialog.
+expect_pet() {
+  wait_window "Splash" 60 >/dev/null || fail "$1: no splash; a message box first? $(cat "$tmp/game.log")"
+  wait_window "Virtual Zibble 2.21" 30 >/dev/null || fail "$1: no room"
+  sleep 3
+  [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "$1 asked for a name"
+  [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "$1 showed a message box"
+}
+
 home="$tmp/home"; data="$tmp/data"; work="$data/virtual-zibble"
 mkdir -p "$home"
 start "$home" "$data"
@@ -145,10 +155,7 @@ printf 'old help\n' >"$work/zibble.hlp"
 touch -d '2000-01-01' "$work/zibble.hlp"
 cp "$work/whack.wav" "$work/hello.wav"  # the player's own, newer than the installed one
 start "$home" "$data"
-room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room on the second start: $(cat "$tmp/game.log")"
-sleep 3
-[ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the second start asked for a name"
-[ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the second start"
+expect_pet "the second start"
 import -window root "$shots/2-second-start.png"
 stop
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the second start lost the pet"
@@ -160,9 +167,7 @@ old="$tmp/oldhome"
 mkdir -p "$old/VirtualZibble"
 cp "$work/Stats.TXT" "$work/preferences.TXT" "$old/VirtualZibble/"
 start "$old" ""
-wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no room for the old pet: $(cat "$tmp/game.log")"
-sleep 3
-[ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the old pet was not found"
+expect_pet "the start with a pet in ~/VirtualZibble"
 stop
 [ "$(sed -n 6p "$old/VirtualZibble/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the old pet was lost"
 [ -f "$old/VirtualZibble/intro.avi" ] || fail "the media were not brought to ~/VirtualZibble"
