@@ -97,6 +97,25 @@ std::int64_t RoundHalfEven(double value) {
 }
 
 std::int32_t CheckValue(std::int32_t happiness, std::int32_t age, std::int64_t weight, std::int64_t intelligence) {
+    // Unsigned arithmetic throughout, so that every wrap is defined. Within the
+    // ranges a pet reaches (happiness -16..15, age 0..511 half-years, weight
+    // 0..1023 kg, intelligence -14..113) the mixed-radix number below is
+    // one-to-one, and the scramble after it is a bijection of 32-bit words: no
+    // two such records share a check value, so an edit that trades one line
+    // against another is always seen.
+    const auto h = std::uint32_t(happiness) + 16u, a = std::uint32_t(age);
+    const auto w = std::uint32_t(std::uint64_t(weight)), i = std::uint32_t(std::uint64_t(intelligence)) + 14u;
+    std::uint32_t c = ((h * 512u + a) * 1024u + w) * 128u + i;
+    c ^= c >> 16;  // the finaliser of MurmurHash3: each step can be undone
+    c *= 0x85EBCA6Bu;
+    c ^= c >> 13;
+    c *= 0xC2B2AE35u;
+    c ^= c >> 16;
+    return static_cast<std::int32_t>(c ^ 0x5A17B3u);
+}
+
+std::int32_t LegacyCheckValue(std::int32_t happiness, std::int32_t age, std::int64_t weight,
+                              std::int64_t intelligence) {
     // Unsigned arithmetic so that the wrap is defined; then the two's-complement view.
     const auto h = std::uint32_t(happiness), a = std::uint32_t(age);
     const auto w = std::uint32_t(std::uint64_t(weight)), i = std::uint32_t(std::uint64_t(intelligence));
@@ -187,7 +206,11 @@ SavedStats ParseStatsText(const std::string& text) {
     s.Intelligence = float(i);
     if (!std::isfinite(s.Weight) || !std::isfinite(s.Intelligence)) ok = false;  // beyond a single's range
     s.ComputedCheck = CheckValue(s.Happiness, s.AgeHalfYears, RoundHalfEven(w), RoundHalfEven(i));
-    s.Valid = ok && s.ComputedCheck == s.StoredCheck;
+    // Files written before the present check value still load; the next save moves them on.
+    const bool matches = s.ComputedCheck == s.StoredCheck ||
+                         LegacyCheckValue(s.Happiness, s.AgeHalfYears, RoundHalfEven(w), RoundHalfEven(i)) ==
+                             s.StoredCheck;
+    s.Valid = ok && matches;
     return s;
 }
 

@@ -19,9 +19,13 @@ std::string FormatReport2(float value, char decimalPoint = '.');
 // saturated to the 64-bit range.
 std::int64_t RoundHalfEven(double value);
 
-// The check value: a fixed formula of 32-bit products and sums that wraps.
+// The check value of line 7, from the whole numbers of lines 1 to 4: one-to-one
+// over the values a pet reaches.
 std::int32_t CheckValue(std::int32_t happiness, std::int32_t ageHalfYears, std::int64_t wholeWeight,
                         std::int64_t wholeIntelligence);
+// The check value files were written with before; still accepted when read.
+std::int32_t LegacyCheckValue(std::int32_t happiness, std::int32_t ageHalfYears, std::int64_t wholeWeight,
+                              std::int64_t wholeIntelligence);
 
 // Numbers read from the start of a line, leading blanks skipped, the rest of
 // the line ignored. Nothing when the line does not start with one.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace vz {
@@ -63,6 +64,29 @@ TEST(CheckValue, RoundsHalfToEvenAndWraps) {
     EXPECT_NE(base, CheckValue(3, 6, 4, 12));
     EXPECT_NE(base, CheckValue(3, 5, 5, 12));
     EXPECT_NE(base, CheckValue(3, 5, 4, 13));
+}
+
+// Over every ordinary record (whole values) no two share a check value, so no
+// edit of lines 1 to 4 can pass without a matching line 7; the old formula let
+// weight 15 -> 64 with intelligence 100 -> 70 through.
+TEST(CheckValue, NoTwoReachableRecordsShareOne) {
+    EXPECT_NE(CheckValue(3, 10, 15, 100), CheckValue(3, 10, 64, 70));
+    EXPECT_EQ(LegacyCheckValue(3, 10, 15, 100), LegacyCheckValue(3, 10, 64, 70)) << "the fault this mends";
+    std::vector<std::int32_t> values;
+    values.reserve(11u * 61u * 61u * 101u);
+    for (int h = -2; h <= 8; ++h)
+        for (int a = 0; a <= 60; ++a)
+            for (int w = 0; w <= 60; ++w)
+                for (int i = 0; i <= 100; ++i) values.push_back(CheckValue(h, a, w, i));
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
+}
+
+TEST(StatsText, AFileWithTheOldCheckValueStillLoads) {
+    const std::string old = "3\r\n1.00\r\n0\r\n0.00\r\n4\r\nOobja\r\n" +
+                            std::to_string(LegacyCheckValue(3, 0, 1, 0)) + "\r\n";
+    EXPECT_TRUE(ParseStatsText(old).Valid);
+    EXPECT_NE(LegacyCheckValue(3, 0, 1, 0), CheckValue(3, 0, 1, 0));
 }
 
 TEST(StatsText, NewPetLinesAndTheirCheck) {
