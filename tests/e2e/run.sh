@@ -123,4 +123,56 @@ sleep 2
 stop_game
 [ "$(stats_line 3)" = "1" ] || fail "the next weekday did not age the pet: $(cat "$work/Stats.TXT")"
 
+# Ends the running game with a signal; $2 is the exit status it must end with.
+signal_game() {
+  kill "-$1" "$game"
+  for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end on SIG$1"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" = "$2" ] || fail "SIG$1 ended the game with status $status, not $2: $(cat "$tmp/game.log")"
+}
+client_top() { echo $(( $(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p') - $2 )); }
+stats_whole() {
+  [ "$(wc -l < "$work/Stats.TXT")" = 7 ] && [ "$(stats_line 6)" = "$1" ] || fail "Stats.TXT is not whole: $(cat "$work/Stats.TXT")"
+}
+
+echo "6. a stop request during a Memory Planets playback saves the pet and ends the game"
+noon="$(date '+%Y-%m-%d') 12:00:00"
+FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
+game=$!
+room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for the memory game"
+sleep 1
+focus "$room"
+xdotool mousemove --window "$room" 282 $(( $(client_top "$room" 250) + 79 )) click 1
+memory=$(wait_window "Memory Planets" 15) || fail "Memory Planets did not open"
+focus "$memory"
+xdotool mousemove --window "$memory" 60 $(( $(client_top "$memory" 234) + 24 )) click 1
+sleep 0.2
+import -window root "$shots/7-memory-playback.png"
+signal_game TERM 0
+stats_whole Zorg
+cp "$work/Stats.TXT" "$tmp/zorg.txt"
+
+echo "7. a stop request while the name dialog waits for a first pet ends the game"
+rm -f "$work/Stats.TXT" "$work/preferences.TXT"
+start_game
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run"
+focus "$box"
+xdotool key Return
+wait_window "Enter a name for your new pet:" 30 >/dev/null || fail "no name dialog"
+signal_game TERM 0
+stats_whole FirstTimeUsed
+
+echo "8. a stop request whose save fails says so and ends with status 1"
+cp "$tmp/zorg.txt" "$work/Stats.TXT"
+start_game
+wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no window for the failing save"
+sleep 3
+rm -f "$work/preferences.TXT"; mkdir "$work/preferences.TXT"  # in the way of the save, even for root
+signal_game INT 1
+grep -q "the pet could not be saved" "$tmp/game.log" || fail "a failed save on SIGINT said nothing: $(cat "$tmp/game.log")"
+rmdir "$work/preferences.TXT"
+
 echo "e2e passed"
