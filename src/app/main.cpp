@@ -64,6 +64,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+    // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
+    ::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     const QString title = QStringLiteral("Virtual Zibble 2.21");
     vz::SetUpIdentity();
@@ -123,8 +125,6 @@ int main(int argc, char** argv) {
         action.sa_flags = SA_RESTART;
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
     }
-    // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
-    ::signal(SIGXFSZ, SIG_IGN);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [stop](QSessionManager&) { stop(); });
 
     form.FormCreate();

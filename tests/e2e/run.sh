@@ -175,4 +175,16 @@ signal_game INT 1
 grep -q "the pet could not be saved" "$tmp/game.log" || fail "a failed save on SIGINT said nothing: $(cat "$tmp/game.log")"
 rmdir "$work/preferences.TXT"
 
+echo "9. a file-size limit makes the save fail as a full disk does, it does not kill the game"
+long="$(head -c 4000 /dev/zero | tr '\0' 'z')"
+sed "6s/.*/Zorg$long\r/" "$tmp/zorg.txt" > "$work/Stats.TXT"   # the name alone is over the 2 KiB limit
+cp "$work/Stats.TXT" "$tmp/long.txt"
+(ulimit -f 2; exec "$bin") >"$tmp/game.log" 2>&1 &
+game=$!
+wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no window under a file-size limit"
+sleep 3
+signal_game TERM 1
+grep -q "File too large" "$tmp/game.log" || fail "the failed write did not say why: $(cat "$tmp/game.log")"
+cmp -s "$tmp/long.txt" "$work/Stats.TXT" || fail "the old Stats.TXT was not kept whole"
+
 echo "e2e passed"
