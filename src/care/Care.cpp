@@ -314,14 +314,14 @@ void Study::StudyButtonClick() {
     f.SetStatus("");
     f.TimerEvent->SetEnabled(false);
     p.IsBusy = true;
-    for (int i = 0; i < 7; ++i) {
-        f.ShowPicture(f.PicStudy1);
-        if (f.WaitAlive(0, 500)) f.ShowPicture(f.PicStudy2);
-        if (!f.WaitAlive(0, 500)) {
-            p.IsBusy = false;
-            return;
-        }
-    }
+    const auto shows = [&](const StagePicture& pic) {
+        f.ShowPicture(pic);
+        if (f.WaitAlive(0, 500)) return true;
+        p.IsBusy = false;
+        return false;
+    };
+    for (int i = 0; i < 7; ++i)
+        if (!shows(f.PicStudy1) || !shows(f.PicStudy2)) return;
     Random& rnd = f.platform.random;
     int gainRoll = 0, costRoll = 0;
     if (p.AgeHalfYears >= 0 && p.AgeHalfYears <= 8) { gainRoll = 6; costRoll = 4; }
