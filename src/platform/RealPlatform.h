@@ -1,5 +1,6 @@
 #pragma once
-// The services on the real desktop: Qt, SDL2_mixer, FFmpeg.
+// The services on the real desktop: Qt, SDL2_mixer, FFmpeg (loaded with the first clip).
+#include "platform/ClipModule.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
@@ -91,11 +92,6 @@ private:
     std::unique_ptr<HelpWindow> window_;
 };
 
-class FfmpegDecoder final : public VideoDecoder {
-public:
-    std::optional<DecodedClip> Decode(const std::string& path, int first, int last) override;
-};
-
 class QtScreen final : public Screen {
 public:
     int BitsPerPixel() const override;
@@ -120,7 +116,7 @@ private:
     QtDialogs dialogs_;
     QtCursors cursors_;
     RealHelp help_;
-    FfmpegDecoder video_;
+    ClipModule video_{ClipModule::BesideProgram()};
     QtScreen screen_;
     Platform platform_;
 };
