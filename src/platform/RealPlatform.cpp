@@ -78,17 +78,41 @@ struct SdlSound::Chunk {
     std::vector<Uint8> raw;  // backing store of a synthesised chunk
 };
 
-SdlSound::SdlSound(std::string dir) : dir_(std::move(dir)) {
+SdlSound::SdlSound(std::string dir, int quietMs) : dir_(std::move(dir)), quietMs_(quietMs) {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the game stops ending on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) return;  // no wave-output device
+    rest_.setSingleShot(true);
+    QObject::connect(&rest_, &QTimer::timeout, [this] {
+        if (open_ && Mix_Playing(0)) rest_.start(quietMs_);
+        else Close();
+    });
+    present_ = Open();  // no wave-output device: the game runs silently
+    if (present_) rest_.start(quietMs_);
+}
+
+SdlSound::~SdlSound() {
+    Close();
+    FreeChunks();
+}
+
+bool SdlSound::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     Mix_AllocateChannels(1);
     open_ = true;
-
     int freq = 22050, channels = 1;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&freq, &format, &channels);
+    if (freq == freq_ && format == format_ && channels == channels_) return true;
+    // Chunks are converted for the device when loaded: another device's format needs them again.
+    FreeChunks();
+    freq_ = freq;
+    format_ = format;
+    channels_ = channels;
     // The default sound for a missing file: a short soft beep in the device's own format.
     beep_ = new Chunk;
     const int samples = freq * 15 / 100;
@@ -100,20 +124,32 @@ SdlSound::SdlSound(std::string dir) : dir_(std::move(dir)) {
         for (int c = 0; c < channels; ++c) *out++ = v;
     }
     if (format == AUDIO_S16SYS) beep_->chunk = Mix_QuickLoad_RAW(beep_->raw.data(), Uint32(beep_->raw.size()));
+    return true;
 }
 
-SdlSound::~SdlSound() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : cache_) {
-            if (c) Mix_FreeChunk(c->chunk);
-            delete c;
-        }
-        if (beep_ && beep_->chunk) Mix_FreeChunk(beep_->chunk);
-        delete beep_;
-        Mix_CloseAudio();
-    }
+void SdlSound::Close() {
+    rest_.stop();
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void SdlSound::FreeChunks() {
+    for (auto& [name, c] : cache_) {
+        if (c) Mix_FreeChunk(c->chunk);
+        delete c;
+    }
+    cache_.clear();
+    if (beep_ && beep_->chunk) Mix_FreeChunk(beep_->chunk);
+    delete beep_;
+    beep_ = nullptr;
+}
+
+int SdlSound::LengthMs(const Chunk& c) const {
+    const int bytesPerSecond = freq_ * channels_ * int(SDL_AUDIO_BITSIZE(format_) / 8);
+    return bytesPerSecond > 0 ? int(std::int64_t(c.chunk->alen) * 1000 / bytesPerSecond) : 0;
 }
 
 SdlSound::Chunk* SdlSound::Load(const std::string& name) {
@@ -130,19 +166,21 @@ SdlSound::Chunk* SdlSound::Load(const std::string& name) {
 }
 
 void SdlSound::Play(const std::string& name) {
-    if (!open_) return;
+    if (!present_ || !Open()) return;
     Chunk* c = Load(name);
     if (!c) c = beep_;
-    if (c && c->chunk) Mix_PlayChannel(0, c->chunk, 0);
+    const bool playing = c && c->chunk && Mix_PlayChannel(0, c->chunk, 0) == 0;
+    rest_.start((playing ? LengthMs(*c) : 0) + quietMs_);
 }
 
 void SdlSound::PlaySync(const std::string& name) {
-    if (!open_) return;
+    if (!present_ || !Open()) return;
     Chunk* c = Load(name);
-    if (!c || !c->chunk) return;
-    Mix_PlayChannel(0, c->chunk, 0);
-    // Holds the whole program, as intended; sleeps rather than spins.
-    while (Mix_Playing(0)) QThread::msleep(5);
+    if (c && c->chunk && Mix_PlayChannel(0, c->chunk, 0) == 0) {
+        // Holds the whole program, as intended; sleeps rather than spins.
+        while (Mix_Playing(0)) QThread::msleep(5);
+    }
+    rest_.start(quietMs_);
 }
 
 // ---- dialogs ------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -37,21 +38,33 @@ private:
     Lcg lcg_;
 };
 
+// The device is opened at start-up (WaveOutDevices says whether that worked)
+// and rests, closed with SDL's whole audio subsystem, once nothing has played
+// for quietMs: an open device keeps a thread waking, and a sound server mixing
+// silence, all day. The next sound opens it again before it starts.
 class SdlSound final : public Sound {
 public:
-    explicit SdlSound(std::string dir);
+    explicit SdlSound(std::string dir, int quietMs = 2000);
     ~SdlSound() override;
     void Play(const std::string& name) override;
     void PlaySync(const std::string& name) override;
-    int WaveOutDevices() const override { return open_ ? 1 : 0; }
+    int WaveOutDevices() const override { return present_ ? 1 : 0; }
 
 private:
     struct Chunk;
+    bool Open();
+    void Close();
+    void FreeChunks();
     Chunk* Load(const std::string& name);
+    int LengthMs(const Chunk& c) const;
     std::string dir_;
+    int quietMs_;
+    bool present_ = false;
     bool open_ = false;
+    int freq_ = 0, channels_ = 0, format_ = 0;  // what the cached chunks were converted to
     std::map<std::string, Chunk*> cache_;
     Chunk* beep_ = nullptr;
+    QTimer rest_;
 };
 
 class QtDialogs final : public Dialogs {
