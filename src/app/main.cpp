@@ -61,7 +61,11 @@ int main(int argc, char** argv) {
         window->raise();
         window->activateWindow();
     };
+    // The room's first mood picture is chosen off screen: its two short waits
+    // would only hold back the splash.
+    real.WaiterService().OffScreen = true;
     form.FormCreate();
+    real.WaiterService().OffScreen = false;
 
     // Shutdown, logout, SIGTERM and SIGHUP close the room as a user's close does. Set up
     // before the start-up goes on, so that a signal meanwhile waits for the event loop.

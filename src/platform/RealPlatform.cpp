@@ -61,6 +61,10 @@ std::unique_ptr<Timer> QtTimers::Create(int intervalMs) { return std::make_uniqu
 void RealWaiter::Pause(unsigned seconds, unsigned milliseconds) {
     const int wait = int(seconds * 1000 + milliseconds);
     if (wait <= 0) return;
+    if (OffScreen) {
+        QCoreApplication::processEvents();
+        return;
+    }
     // A nested event loop that sleeps in the dispatcher until the deadline.
     QEventLoop loop;
     QTimer::singleShot(wait, Qt::PreciseTimer, &loop, &QEventLoop::quit);

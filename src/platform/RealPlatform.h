@@ -25,6 +25,9 @@ class RealWaiter final : public Waiter {
 public:
     void Pause(unsigned seconds, unsigned milliseconds) override;
     void Sleep(int milliseconds) override;
+    // While set, a Pause handles what is pending and returns at once: set while
+    // the room is built off screen, where its waits would animate nothing.
+    bool OffScreen = false;
 };
 
 class RealRandom final : public Random {
@@ -119,6 +122,7 @@ public:
     Platform& Get() { return platform_; }
     QtDialogs& DialogService() { return dialogs_; }
     QtScreen& ScreenService() { return screen_; }
+    RealWaiter& WaiterService() { return waiter_; }
 
 private:
     RealClock clock_;

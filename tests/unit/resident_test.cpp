@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST(ClipModule, FoundBesideTheProgramOrInTheLibraryDirectoryOfItsPrefix) {
             EXPECT_EQ(clip->Frames.size(), 2u);
         }
     }
+}
+
+TEST(Waiting, OffScreenAPauseHandlesWhatIsPendingAndReturns) {
+    RealWaiter waiter;
+    waiter.OffScreen = true;
+    QObject scope;  // takes both timers with it at the end
+    bool pending = false, later = false;
+    QTimer::singleShot(0, &scope, [&] { pending = true; });
+    QTimer::singleShot(1000, &scope, [&] { later = true; });
+    waiter.Pause(2, 0);
+    EXPECT_TRUE(pending);
+    EXPECT_FALSE(later) << "the pause waited";
 }
 
 TEST(Sound, TheDeviceRestsWhileNothingPlaysAndOpensForTheNextSound) {
