@@ -1,4 +1,4 @@
-// The floor of the idle benchmark: an empty Qt window of the room's size.
+// The floor of the benchmarks: an empty Qt window of the room's size.
 #include <QApplication>
 #include <QWidget>
 

@@ -127,7 +127,11 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [stop](QSessionManager&) { stop(); });
 
+    // The room's first mood picture is chosen off screen: its two short waits
+    // would only hold back the splash.
+    real.WaiterService().OffScreen = true;
     form.FormCreate();
+    real.WaiterService().OffScreen = false;
     petLoaded = true;
 
     vz::TSplash splash(platform);

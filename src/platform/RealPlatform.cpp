@@ -17,13 +17,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <chrono>
 #include <cmath>
 
@@ -68,6 +61,10 @@ std::unique_ptr<Timer> QtTimers::Create(int intervalMs) { return std::make_uniqu
 void RealWaiter::Pause(unsigned seconds, unsigned milliseconds) {
     const int wait = int(seconds * 1000 + milliseconds);
     if (wait <= 0) return;
+    if (OffScreen) {
+        QCoreApplication::processEvents();
+        return;
+    }
     // A nested event loop that sleeps in the dispatcher until the deadline.
     QEventLoop loop;
     QTimer::singleShot(wait, Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -85,17 +82,41 @@ struct SdlSound::Chunk {
     std::vector<Uint8> raw;  // backing store of a synthesised chunk
 };
 
-SdlSound::SdlSound(std::string dir) : dir_(std::move(dir)) {
+SdlSound::SdlSound(std::string dir, int quietMs) : dir_(std::move(dir)), quietMs_(quietMs) {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the game stops ending on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) return;  // no wave-output device
+    rest_.setSingleShot(true);
+    QObject::connect(&rest_, &QTimer::timeout, [this] {
+        if (open_ && Mix_Playing(0)) rest_.start(quietMs_);
+        else Close();
+    });
+    present_ = Open();  // no wave-output device: the game runs silently
+    if (present_) rest_.start(quietMs_);
+}
+
+SdlSound::~SdlSound() {
+    Close();
+    FreeChunks();
+}
+
+bool SdlSound::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     Mix_AllocateChannels(1);
     open_ = true;
-
     int freq = 22050, channels = 1;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&freq, &format, &channels);
+    if (freq == freq_ && format == format_ && channels == channels_) return true;
+    // Chunks are converted for the device when loaded: another device's format needs them again.
+    FreeChunks();
+    freq_ = freq;
+    format_ = format;
+    channels_ = channels;
     // The default sound for a missing file: a short soft beep in the device's own format.
     beep_ = new Chunk;
     const int samples = freq * 15 / 100;
@@ -107,20 +128,32 @@ SdlSound::SdlSound(std::string dir) : dir_(std::move(dir)) {
         for (int c = 0; c < channels; ++c) *out++ = v;
     }
     if (format == AUDIO_S16SYS) beep_->chunk = Mix_QuickLoad_RAW(beep_->raw.data(), Uint32(beep_->raw.size()));
+    return true;
 }
 
-SdlSound::~SdlSound() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : cache_) {
-            if (c) Mix_FreeChunk(c->chunk);
-            delete c;
-        }
-        if (beep_ && beep_->chunk) Mix_FreeChunk(beep_->chunk);
-        delete beep_;
-        Mix_CloseAudio();
-    }
+void SdlSound::Close() {
+    rest_.stop();
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void SdlSound::FreeChunks() {
+    for (auto& [name, c] : cache_) {
+        if (c) Mix_FreeChunk(c->chunk);
+        delete c;
+    }
+    cache_.clear();
+    if (beep_ && beep_->chunk) Mix_FreeChunk(beep_->chunk);
+    delete beep_;
+    beep_ = nullptr;
+}
+
+int SdlSound::LengthMs(const Chunk& c) const {
+    const int bytesPerSecond = freq_ * channels_ * int(SDL_AUDIO_BITSIZE(format_) / 8);
+    return bytesPerSecond > 0 ? int(std::int64_t(c.chunk->alen) * 1000 / bytesPerSecond) : 0;
 }
 
 SdlSound::Chunk* SdlSound::Load(const std::string& name) {
@@ -137,19 +170,21 @@ SdlSound::Chunk* SdlSound::Load(const std::string& name) {
 }
 
 void SdlSound::Play(const std::string& name) {
-    if (!open_) return;
+    if (!present_ || !Open()) return;
     Chunk* c = Load(name);
     if (!c) c = beep_;
-    if (c && c->chunk) Mix_PlayChannel(0, c->chunk, 0);
+    const bool playing = c && c->chunk && Mix_PlayChannel(0, c->chunk, 0) == 0;
+    rest_.start((playing ? LengthMs(*c) : 0) + quietMs_);
 }
 
 void SdlSound::PlaySync(const std::string& name) {
-    if (!open_) return;
+    if (!present_ || !Open()) return;
     Chunk* c = Load(name);
-    if (!c || !c->chunk) return;
-    Mix_PlayChannel(0, c->chunk, 0);
-    // Holds the whole program, as intended; sleeps rather than spins.
-    while (Mix_Playing(0)) QThread::msleep(5);
+    if (c && c->chunk && Mix_PlayChannel(0, c->chunk, 0) == 0) {
+        // Holds the whole program, as intended; sleeps rather than spins.
+        while (Mix_Playing(0)) QThread::msleep(5);
+    }
+    rest_.start(quietMs_);
 }
 
 // ---- dialogs ------------------------------------------------------------
@@ -239,76 +274,6 @@ RealHelp::~RealHelp() = default;
 void RealHelp::ShowContext(int context) {
     if (!window_) window_ = std::make_unique<HelpWindow>();
     window_->Open(path_, context);
-}
-
-// ---- video --------------------------------------------------------------
-
-std::optional<DecodedClip> FfmpegDecoder::Decode(const std::string& path, int first, int last) {
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
-    std::optional<DecodedClip> result;
-    AVCodecContext* codec = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    SwsContext* scaler = nullptr;
-    do {
-        if (avformat_find_stream_info(format, nullptr) < 0) break;
-        const AVCodec* decoder = nullptr;
-        const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (stream < 0 || !decoder) break;
-        codec = avcodec_alloc_context3(decoder);
-        if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0) break;
-        if (avcodec_open2(codec, decoder, nullptr) < 0) break;
-        DecodedClip clip;
-        AVRational rate = format->streams[stream]->avg_frame_rate;
-        if (rate.num <= 0 || rate.den <= 0) rate = format->streams[stream]->r_frame_rate;
-        if (rate.num > 0 && rate.den > 0) clip.FramesPerSecond = av_q2d(rate);
-        if (clip.FramesPerSecond <= 0 || clip.FramesPerSecond > 120) clip.FramesPerSecond = 15;
-        int index = 0;
-        bool done = false;
-        auto take = [&]() {
-            while (!done && avcodec_receive_frame(codec, frame) == 0) {
-                ++index;
-                if (index >= first && (last <= 0 || index <= last)) {
-                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
-                    // MJPEG decodes to the deprecated full-range formats: name the plain one and say full range.
-                    AVPixelFormat format = AVPixelFormat(frame->format);
-                    bool fullRange = frame->color_range == AVCOL_RANGE_JPEG;
-                    if (format == AV_PIX_FMT_YUVJ420P) { format = AV_PIX_FMT_YUV420P; fullRange = true; }
-                    if (format == AV_PIX_FMT_YUVJ422P) { format = AV_PIX_FMT_YUV422P; fullRange = true; }
-                    if (format == AV_PIX_FMT_YUVJ444P) { format = AV_PIX_FMT_YUV444P; fullRange = true; }
-                    scaler = sws_getCachedContext(scaler, frame->width, frame->height, format, frame->width,
-                                                  frame->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
-                                                  nullptr);
-                    if (!scaler) { done = true; break; }
-                    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
-                    sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16,
-                                             1 << 16);
-                    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-                    int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
-                    clip.Frames.push_back(image);
-                }
-                if (last > 0 && index >= last) done = true;
-                av_frame_unref(frame);
-            }
-        };
-        while (!done && av_read_frame(format, packet) >= 0) {
-            if (packet->stream_index == stream && avcodec_send_packet(codec, packet) == 0) take();
-            av_packet_unref(packet);
-        }
-        if (!done) {
-            avcodec_send_packet(codec, nullptr);  // drain
-            take();
-        }
-        if (!clip.Frames.empty()) result = std::move(clip);
-    } while (false);
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
-    return result;
 }
 
 // ---- screen -------------------------------------------------------------

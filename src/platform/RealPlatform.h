@@ -1,8 +1,10 @@
 #pragma once
-// The services on the real desktop: Qt, SDL2_mixer, FFmpeg.
+// The services on the real desktop: Qt, SDL2_mixer, FFmpeg (loaded with the first clip).
+#include "platform/ClipModule.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -23,6 +25,9 @@ class RealWaiter final : public Waiter {
 public:
     void Pause(unsigned seconds, unsigned milliseconds) override;
     void Sleep(int milliseconds) override;
+    // While set, a Pause handles what is pending and returns at once: set while
+    // the room is built off screen, where its waits would animate nothing.
+    bool OffScreen = false;
 };
 
 class RealRandom final : public Random {
@@ -36,21 +41,33 @@ private:
     Lcg lcg_;
 };
 
+// The device is opened at start-up (WaveOutDevices says whether that worked)
+// and rests, closed with SDL's whole audio subsystem, once nothing has played
+// for quietMs: an open device keeps a thread waking, and a sound server mixing
+// silence, all day. The next sound opens it again before it starts.
 class SdlSound final : public Sound {
 public:
-    explicit SdlSound(std::string dir);
+    explicit SdlSound(std::string dir, int quietMs = 2000);
     ~SdlSound() override;
     void Play(const std::string& name) override;
     void PlaySync(const std::string& name) override;
-    int WaveOutDevices() const override { return open_ ? 1 : 0; }
+    int WaveOutDevices() const override { return present_ ? 1 : 0; }
 
 private:
     struct Chunk;
+    bool Open();
+    void Close();
+    void FreeChunks();
     Chunk* Load(const std::string& name);
+    int LengthMs(const Chunk& c) const;
     std::string dir_;
+    int quietMs_;
+    bool present_ = false;
     bool open_ = false;
+    int freq_ = 0, channels_ = 0, format_ = 0;  // what the cached chunks were converted to
     std::map<std::string, Chunk*> cache_;
     Chunk* beep_ = nullptr;
+    QTimer rest_;
 };
 
 class QtDialogs final : public Dialogs {
@@ -91,11 +108,6 @@ private:
     std::unique_ptr<HelpWindow> window_;
 };
 
-class FfmpegDecoder final : public VideoDecoder {
-public:
-    std::optional<DecodedClip> Decode(const std::string& path, int first, int last) override;
-};
-
 class QtScreen final : public Screen {
 public:
     int BitsPerPixel() const override;
@@ -110,6 +122,7 @@ public:
     Platform& Get() { return platform_; }
     QtDialogs& DialogService() { return dialogs_; }
     QtScreen& ScreenService() { return screen_; }
+    RealWaiter& WaiterService() { return waiter_; }
 
 private:
     RealClock clock_;
@@ -120,7 +133,7 @@ private:
     QtDialogs dialogs_;
     QtCursors cursors_;
     RealHelp help_;
-    FfmpegDecoder video_;
+    ClipModule video_{ClipModule::BesideProgram()};
     QtScreen screen_;
     Platform platform_;
 };

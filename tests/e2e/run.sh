@@ -80,6 +80,7 @@ xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
 sleep 1
 import -window root "$shots/4-intro.png"
+grep -q "/vzclips.so" "/proc/$game/maps" || fail "the intro did not load the clip decoder module"
 sleep 4
 import -window root "$shots/5-room.png"
 
@@ -105,6 +106,7 @@ sleep 3
 [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the restart"
 [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the name dialog came up on the restart"
 import -window root "$shots/6-restart.png"
+grep -qE "libavcodec|/vzclips.so" "/proc/$game/maps" && fail "a start with a saved pet loaded the clip decoder"
 rm -f "$work/preferences.TXT"
 kill -TERM "$game"   # a shutdown or logout closes the room as the user does
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

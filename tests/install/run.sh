@@ -141,6 +141,9 @@ xdotool type "Blip"
 xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
 check_window "$room" "the room"
+pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
+[ -n "$pid" ] && grep -q "^.* $prefix/.*/vzclips.so$" "/proc/$pid/maps" ||
+  fail "the installed game did not play the intro through its installed clip decoder"
 sleep 4
 import -window root "$shots/1-first-run.png"
 stop

@@ -148,7 +148,7 @@ TEST(HelpFile, TopicsByContextNumber) {
 namespace vz {
 
 TEST(Clips, BothMoviesDecodeToThirtyFramesOfTheRoomsSize) {
-    FfmpegDecoder decoder;
+    ClipModule decoder({VZ_CLIPS_MODULE});
     for (const char* name : {"intro.avi", "endmovie.avi"}) {
         const auto clip = decoder.Decode(std::string(VZ_MEDIA_DIR) + "/" + name, 1, 30);
         ASSERT_TRUE(clip) << name;
