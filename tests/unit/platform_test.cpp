@@ -4,13 +4,25 @@
 #include "platform/HelpWindow.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
+#include "platform/SingleInstance.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace vz {
 
@@ -255,6 +267,97 @@ TEST(Clips, BothMoviesDecodeToThirtyFramesOfTheRoomsSize) {
     }
     EXPECT_FALSE(decoder.Decode(std::string(VZ_MEDIA_DIR) + "/zibble.hlp", 1, 30));
     EXPECT_FALSE(decoder.Decode("/nonexistent/clip.avi", 1, 30));
+}
+
+}  // namespace vz
+
+namespace vz {
+namespace {
+// An environment variable set, or unset, for the length of one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<QString>& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value) qputenv(name, QFile::encodeName(*value));
+        else qunsetenv(name);
+    }
+    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QString Folder(const QTemporaryDir& base, const char* name, mode_t mode) {
+    const QString path = base.path() + '/' + name;
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+}
+
+const QString kTitle = QStringLiteral("Guard test %1").arg(QCoreApplication::applicationPid());
+}  // namespace
+
+TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
+    QTemporaryDir base;
+    const QString run = Folder(base, "run", 0700);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", run);
+    std::atomic<bool> raised{false};
+    std::promise<void> ready;
+    // The first copy answers from its own event loop, as in a process of its own.
+    std::unique_ptr<QThread> first(QThread::create([&] {
+        SingleInstance guard(kTitle);
+        guard.OnRaiseRequest = [&] { raised = true; };
+        EXPECT_FALSE(guard.AnotherRunning());
+        ready.set_value();
+        QEventLoop loop;
+        loop.exec();
+    }));
+    first->start();
+    ready.get_future().wait();
+    EXPECT_TRUE(QFile::exists(run + '/' + SingleInstance::MarkerName(kTitle) + ".lock"));
+    {
+        SingleInstance second(kTitle);
+        EXPECT_TRUE(second.AnotherRunning());
+        EXPECT_TRUE(second.Problem().isEmpty()) << second.Problem().toStdString();
+    }
+    EXPECT_TRUE(raised);
+    first->quit();
+    first->wait();
+}
+
+TEST(OnlyOne, LocksInTheSharedTemporaryFolderDoNotStopAStart) {
+    QTemporaryDir base;
+    const QString shared = Folder(base, "tmp", 01777), cache = Folder(base, "cache", 0700);
+    ScopedEnv tmp("TMPDIR", shared), caches("XDG_CACHE_HOME", cache), runtime("XDG_RUNTIME_DIR", std::nullopt);
+    // Without a runtime folder, the shared folder offers two places for the
+    // marker: itself and Qt's stand-in runtime folder in it. Both are held.
+    const QString lock = SingleInstance::MarkerName(kTitle) + ".lock";
+    QLockFile inTemp(shared + '/' + lock);
+    QLockFile inStandIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + lock);
+    ASSERT_TRUE(inTemp.tryLock(0));
+    ASSERT_TRUE(inStandIn.tryLock(0));
+    SingleInstance guard(kTitle);
+    EXPECT_FALSE(guard.AnotherRunning());
+    EXPECT_TRUE(guard.Problem().isEmpty()) << guard.Problem().toStdString();
+    // The game's own folder among the caches, which only its user can enter.
+    const QString own = cache + "/VirtualZibble";
+    EXPECT_TRUE(QFile::exists(own + '/' + lock));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(OnlyOne, ACopyThatDoesNotAnswerIsReportedNotObeyedSilently) {
+    QTemporaryDir base;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", Folder(base, "run", 0700));
+    SingleInstance first(kTitle);  // its event loop never runs here: it cannot answer
+    ASSERT_FALSE(first.AnotherRunning());
+    SingleInstance second(kTitle);
+    EXPECT_TRUE(second.AnotherRunning());
+    EXPECT_TRUE(second.Problem().contains(QString::number(QCoreApplication::applicationPid())))
+        << second.Problem().toStdString();
 }
 
 }  // namespace vz
