@@ -47,7 +47,9 @@ struct Cost {
 // leaves at once, so a reader blocked in open() or read() comes back.
 template <class Load>
 Cost Measure(Load&& load, const QString& fifo = {}) {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;
+    EXPECT_TRUE(reset.good()) << "the peak resident memory cannot be reset";
     const long before = StatusKb("VmRSS");
     std::mutex m;
     std::condition_variable cv;
