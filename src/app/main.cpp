@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QThread>
 #include <QWindow>
 #include <QSessionManager>
@@ -77,7 +78,11 @@ int main(int argc, char** argv) {
 
     // A second start shows the running game and ends before it touches anything.
     vz::SingleInstance onlyOne(title);
-    if (onlyOne.AnotherRunning()) return 0;
+    if (onlyOne.AnotherRunning()) {
+        if (onlyOne.Problem().isEmpty()) return 0;
+        QMessageBox::warning(nullptr, title, onlyOne.Problem());  // a copy that does not answer
+        return 1;
+    }
 
     const std::string workDir = QDir::currentPath().toStdString();
     vz::RealPlatform real(workDir);

@@ -6,7 +6,6 @@
 #include "platform/Resources.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -411,15 +410,15 @@ void PreferenceMenus::SetWallpaper1Click() {
             if (!p.IsAsleep && !p.IsBusy) f.TimerEvent->SetEnabled(true);
             return;
         }
-        QFile file(QString::fromStdString(*chosen));
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::string error;
+        bool cannotOpen = false;
+        const QImage picture = LoadPictureFile(*chosen, &error, &cannotOpen);
+        if (cannotOpen) {
             // Not an invalid picture but a file that cannot be read: say so and stop here.
-            f.platform.dialogs.Error(file.errorString().toStdString());
+            f.platform.dialogs.Error(error);
             return;
         }
-        file.close();
         LoadPaperFileName = *chosen;
-        const QImage picture = LoadPictureFile(*chosen);
         if (picture.isNull()) f.Wallpaper->Clear();  // no picture of a known kind: the room shows none
         else f.Wallpaper->SetPicture(picture, *chosen);
     }

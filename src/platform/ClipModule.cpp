@@ -1,5 +1,8 @@
 #include "platform/ClipModule.h"
 
+#include "platform/ClipDecoder.h"
+#include "platform/Resources.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -21,8 +24,8 @@ std::vector<std::string> ClipModule::BesideProgram() {
     return Candidates(QCoreApplication::applicationDirPath().toStdString());
 }
 
-VideoDecoder* ClipModule::Loaded() {
-    if (decoder_) return decoder_.get();
+ClipModule::DecodeBytes ClipModule::Loaded() {
+    if (decode_) return decode_;
     std::string errors;
     for (const std::string& file : candidates_) {
         void* module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -30,10 +33,10 @@ VideoDecoder* ClipModule::Loaded() {
             errors += std::string("\n  ") + dlerror();
             continue;
         }
-        using Create = VideoDecoder* (*)();
-        if (auto create = reinterpret_cast<Create>(dlsym(module, "VzCreateClipDecoder"))) {
-            decoder_.reset(create());
-            return decoder_.get();
+        using Entry = void* (*)();
+        if (auto entry = reinterpret_cast<Entry>(dlsym(module, "VzClipDecoder"))) {
+            decode_ = reinterpret_cast<DecodeBytes>(entry());
+            return decode_;
         }
         errors += "\n  " + file + ": no clip decoder in it";
         dlclose(module);
@@ -43,9 +46,13 @@ VideoDecoder* ClipModule::Loaded() {
 }
 
 std::optional<DecodedClip> ClipModule::Decode(const std::string& path, int first, int last) {
-    VideoDecoder* decoder = Loaded();
-    if (!decoder) return std::nullopt;
-    return decoder->Decode(path, first, last);
+    // Read here, safely, before FFmpeg is even loaded: a FIFO, a device or a
+    // file far beyond a clip's size is refused like an unplayable clip.
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxClipFileBytes, bytes) != FileRead::Ok) return std::nullopt;
+    const DecodeBytes decode = Loaded();
+    if (!decode) return std::nullopt;
+    return decode(bytes, first, last);
 }
 
 }  // namespace vz

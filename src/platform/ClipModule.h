@@ -4,6 +4,8 @@
 // relocated by every start, yet a start with a saved pet plays no clip.
 #include "platform/Platform.h"
 
+#include <QByteArray>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +21,15 @@ public:
     // prefix the program is installed in.
     static std::vector<std::string> Candidates(const std::string& programDir);
     static std::vector<std::string> BesideProgram();
-    // A module that cannot be loaded makes every clip unplayable.
+    // A clip that is no regular file of a clip's size, or a module that cannot
+    // be loaded, makes the clip unplayable.
     std::optional<DecodedClip> Decode(const std::string& path, int first, int last) override;
 
 private:
-    VideoDecoder* Loaded();
+    using DecodeBytes = std::optional<DecodedClip> (*)(const QByteArray& bytes, int first, int last);
+    DecodeBytes Loaded();
     std::vector<std::string> candidates_;
-    std::unique_ptr<VideoDecoder> decoder_;
+    DecodeBytes decode_ = nullptr;
 };
 
 }  // namespace vz

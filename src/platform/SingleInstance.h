@@ -2,6 +2,11 @@
 // Only one game runs at a time. The marker is "OnlyOne" plus the first 20
 // characters of the title. A second start asks the first to restore or raise
 // its window and then ends without saving anything.
+//
+// The lock file and the socket live in a folder that only this user can write:
+// the runtime folder, or else a private folder among the user's caches. So no
+// other user can hold the marker, and the copy a start defers to is checked to
+// be this same user's.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,14 +20,18 @@ class SingleInstance {
 public:
     explicit SingleInstance(const QString& title);
     ~SingleInstance();
-    // True when another instance runs; it has then been asked to show itself.
+    // True when another instance runs and this start is to end. The other has
+    // been asked to show itself, unless Problem() says it did not answer.
     bool AnotherRunning() const { return another_; }
+    // Why the guard could not do its work, in words for the user; empty when it could.
+    const QString& Problem() const { return problem_; }
     // Called in the first instance when a later start asks it to show itself.
     std::function<void()> OnRaiseRequest;
     static QString MarkerName(const QString& title);
 
 private:
     bool another_ = false;
+    QString problem_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
 };

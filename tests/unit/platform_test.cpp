@@ -4,13 +4,25 @@
 #include "platform/HelpWindow.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
+#include "platform/SingleInstance.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace vz {
 
@@ -135,6 +147,102 @@ TEST(Files, PicturesLoadByExtensionAndBadOnesFailCleanly) {
     EXPECT_FALSE(error.empty());
 }
 
+namespace {
+// A bitmap file around the given info header fields, colours and pixel bytes.
+QByteArray Bitmap(int width, int height, int bits, int compression, const QList<QRgb>& colours,
+                  const QByteArray& pixels, const QByteArray& masks = {}) {
+    auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+    QByteArray info;
+    u32(info, 40), u32(info, quint32(width)), u32(info, quint32(height));
+    info += char(1), info += char(0), info += char(bits), info += char(0);
+    u32(info, quint32(compression)), u32(info, quint32(pixels.size())), u32(info, 0), u32(info, 0);
+    u32(info, quint32(colours.size())), u32(info, 0);
+    info += masks;
+    for (QRgb c : colours) info += char(qBlue(c)), info += char(qGreen(c)), info += char(qRed(c)), info += char(0);
+    QByteArray file("BM");
+    u32(file, quint32(14 + info.size() + pixels.size())), u32(file, 0), u32(file, quint32(14 + info.size()));
+    return file + info + pixels;
+}
+
+QImage Bmp(const QByteArray& bytes, std::string* error = nullptr) {
+    return DecodeBmp(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()), error);
+}
+
+QByteArray Written(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+}  // namespace
+
+TEST(Files, BitmapsOfEveryDepthReadAsTheyWereWritten) {
+    QImage colour(13, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) colour.setPixel(x, y, qRgb(x * 19, y * 36, (x * y * 7) % 256));
+    const QImage mono = colour.convertToFormat(QImage::Format_Mono);
+    const QImage many = colour.convertToFormat(QImage::Format_Indexed8);
+    const QImage sixteen = colour.convertToFormat(QImage::Format_Indexed8, many.colorTable().mid(0, 16));
+    const std::pair<QImage, int> cases[] = {{colour, 24}, {mono, 1}, {sixteen, 4}, {many, 8}};
+    for (const auto& [image, bits] : cases) {
+        const QByteArray file = Written(image);
+        ASSERT_EQ(int(file[28]), bits);  // as Qt wrote it
+        std::string error;
+        const QImage read = Bmp(file, &error);
+        ASSERT_EQ(read.size(), image.size()) << error;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 13; ++x)
+                ASSERT_EQ(read.pixel(x, y), image.pixel(x, y)) << bits << " bits at " << x << "," << y;
+    }
+
+    // Five-six-five bit fields, stored top row first.
+    QByteArray masks, rows;
+    for (quint32 m : {0xf800u, 0x07e0u, 0x001fu}) for (int i = 0; i < 4; ++i) masks += char(m >> (8 * i));
+    for (quint16 v : {0xf800, 0x07e0, 0x001f, 0xffff}) rows += char(v), rows += char(v >> 8);
+    const QImage fields = Bmp(Bitmap(2, -2, 16, 3, {}, rows, masks));
+    ASSERT_EQ(fields.size(), QSize(2, 2));
+    EXPECT_EQ(fields.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(fields.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(fields.pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(fields.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST(Files, RunLengthBitmapsFillWhatTheyJumpOverWithColourZero) {
+    const QList<QRgb> colours = {qRgb(1, 2, 3), qRgb(200, 0, 0), qRgb(0, 200, 0)};
+    // Bottom row: a run of three of colour 1, then a jump one right and one up;
+    // there three literal pixels 2, 1, 2 (padded) of which one fits, then the end.
+    const QByteArray stream("\x03\x01\x00\x02\x01\x01\x00\x03\x02\x01\x02\x00\x00\x01", 14);
+    const QImage rle = Bmp(Bitmap(5, 3, 8, 1, colours, stream));
+    ASSERT_EQ(rle.size(), QSize(5, 3));
+    const QRgb zero = colours[0], one = colours[1], two = colours[2];
+    const std::vector<std::vector<QRgb>> want = {{zero, zero, zero, zero, zero},  // top row: never reached
+                                                 {zero, zero, zero, zero, two},   // literal pixels from x = 4
+                                                 {one, one, one, zero, zero}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(rle.pixel(x, y), want[std::size_t(y)][std::size_t(x)]) << x << "," << y;
+}
+
+TEST(Files, BitmapsThatPromiseMoreThanTheyHoldAreRefused) {
+    const QByteArray row("\x00\x00\x00\x00", 4);
+    struct Case { const char* what; QByteArray file; };
+    const std::vector<Case> cases = {
+        {"wider than 8192", Bitmap(8193, 1, 24, 0, {}, row.repeated(8193 * 3 / 4 + 1))},
+        {"taller than 8192", Bitmap(1, -8193, 24, 0, {}, row.repeated(8193))},
+        {"fewer rows than its height", Bitmap(1, 3, 24, 0, {}, row.repeated(2))},
+        {"a colour table cut short", Bitmap(1, 1, 8, 0, {qRgb(1, 1, 1)}, {}).left(14 + 40 + 2)},
+        {"a run-length stream without its end", Bitmap(4, 2, 8, 1, {qRgb(1, 1, 1)}, QByteArray("\x04\x00\x00\x00", 4))},
+        {"a literal run past the end", Bitmap(4, 1, 8, 1, {qRgb(1, 1, 1)}, QByteArray("\x00\x04\x00", 3))},
+        {"a jump past the end", Bitmap(4, 1, 8, 1, {qRgb(1, 1, 1)}, QByteArray("\x00\x02\x01", 3))},
+        {"top-down and run-length", Bitmap(4, -1, 8, 1, {qRgb(1, 1, 1)}, QByteArray("\x00\x01", 2))},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_TRUE(Bmp(c.file, &error).isNull()) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
 TEST(HelpFile, TopicsByContextNumber) {
     const auto pages = ParseHelp("@topic 0 Contents\nWelcome.\n- feed\n@topic 52 Master Mind\nGuess.\n@topic x bad\n");
     ASSERT_EQ(pages.size(), 2u);
@@ -159,6 +267,97 @@ TEST(Clips, BothMoviesDecodeToThirtyFramesOfTheRoomsSize) {
     }
     EXPECT_FALSE(decoder.Decode(std::string(VZ_MEDIA_DIR) + "/zibble.hlp", 1, 30));
     EXPECT_FALSE(decoder.Decode("/nonexistent/clip.avi", 1, 30));
+}
+
+}  // namespace vz
+
+namespace vz {
+namespace {
+// An environment variable set, or unset, for the length of one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<QString>& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value) qputenv(name, QFile::encodeName(*value));
+        else qunsetenv(name);
+    }
+    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QString Folder(const QTemporaryDir& base, const char* name, mode_t mode) {
+    const QString path = base.path() + '/' + name;
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+}
+
+const QString kTitle = QStringLiteral("Guard test %1").arg(QCoreApplication::applicationPid());
+}  // namespace
+
+TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
+    QTemporaryDir base;
+    const QString run = Folder(base, "run", 0700);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", run);
+    std::atomic<bool> raised{false};
+    std::promise<void> ready;
+    // The first copy answers from its own event loop, as in a process of its own.
+    std::unique_ptr<QThread> first(QThread::create([&] {
+        SingleInstance guard(kTitle);
+        guard.OnRaiseRequest = [&] { raised = true; };
+        EXPECT_FALSE(guard.AnotherRunning());
+        ready.set_value();
+        QEventLoop loop;
+        loop.exec();
+    }));
+    first->start();
+    ready.get_future().wait();
+    EXPECT_TRUE(QFile::exists(run + '/' + SingleInstance::MarkerName(kTitle) + ".lock"));
+    {
+        SingleInstance second(kTitle);
+        EXPECT_TRUE(second.AnotherRunning());
+        EXPECT_TRUE(second.Problem().isEmpty()) << second.Problem().toStdString();
+    }
+    EXPECT_TRUE(raised);
+    first->quit();
+    first->wait();
+}
+
+TEST(OnlyOne, LocksInTheSharedTemporaryFolderDoNotStopAStart) {
+    QTemporaryDir base;
+    const QString shared = Folder(base, "tmp", 01777), cache = Folder(base, "cache", 0700);
+    ScopedEnv tmp("TMPDIR", shared), caches("XDG_CACHE_HOME", cache), runtime("XDG_RUNTIME_DIR", std::nullopt);
+    // Without a runtime folder, the shared folder offers two places for the
+    // marker: itself and Qt's stand-in runtime folder in it. Both are held.
+    const QString lock = SingleInstance::MarkerName(kTitle) + ".lock";
+    QLockFile inTemp(shared + '/' + lock);
+    QLockFile inStandIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + lock);
+    ASSERT_TRUE(inTemp.tryLock(0));
+    ASSERT_TRUE(inStandIn.tryLock(0));
+    SingleInstance guard(kTitle);
+    EXPECT_FALSE(guard.AnotherRunning());
+    EXPECT_TRUE(guard.Problem().isEmpty()) << guard.Problem().toStdString();
+    // The game's own folder among the caches, which only its user can enter.
+    const QString own = cache + "/VirtualZibble";
+    EXPECT_TRUE(QFile::exists(own + '/' + lock));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(OnlyOne, ACopyThatDoesNotAnswerIsReportedNotObeyedSilently) {
+    QTemporaryDir base;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", Folder(base, "run", 0700));
+    SingleInstance first(kTitle);  // its event loop never runs here: it cannot answer
+    ASSERT_FALSE(first.AnotherRunning());
+    SingleInstance second(kTitle);
+    EXPECT_TRUE(second.AnotherRunning());
+    EXPECT_TRUE(second.Problem().contains(QString::number(QCoreApplication::applicationPid())))
+        << second.Problem().toStdString();
 }
 
 }  // namespace vz
