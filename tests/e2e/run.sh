@@ -167,6 +167,13 @@ wait_window "Enter a name for your new pet:" 30 >/dev/null || fail "no name dial
 signal_game TERM 0
 stats_whole FirstTimeUsed
 
+echo "7b. a stop request during the first run's message box ends the game and writes nothing"
+rm -f "$work/Stats.TXT" "$work/preferences.TXT"
+start_game
+wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no error box on the first run"
+signal_game TERM 0
+[ ! -e "$work/Stats.TXT" ] || fail "a stop before the pet was loaded wrote Stats.TXT"
+
 echo "8. a stop request whose save fails says so and ends with status 1"
 cp "$tmp/zorg.txt" "$work/Stats.TXT"
 start_game

@@ -306,6 +306,7 @@ TEST_F(FilesTest, NoLineBreakReachesASavedLine) {
     TForm1& f = StartPet();
     TInputName names(f);
     f.InputName = &names;
+    EXPECT_FALSE(names.Label2->font().bold()) << "the dialog's title is not bold";
     for (const QString& typed : {QStringLiteral("Zorg\n"), QStringLiteral("Zo\r\nrg"), QStringLiteral("Zo\trg\x7f")}) {
         names.TypeHere->clear();
         names.TypeHere->insert(typed);  // what a paste does
