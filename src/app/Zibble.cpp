@@ -266,6 +266,13 @@ bool TForm1::WaitAlive(unsigned seconds, unsigned milliseconds) {
     return !pet.IsGone;
 }
 
+bool TForm1::ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds) {
+    ShowPicture(pic);
+    if (WaitAlive(seconds, milliseconds)) return true;
+    pet.IsBusy = false;
+    return false;
+}
+
 // ---- start-up and close ---------------------------------------------------
 
 void TForm1::FormCreate() {

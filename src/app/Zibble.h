@@ -159,6 +159,9 @@ public:
     void ShowPitch(const StagePicture* pic);
     // Pauses; false when the pet's life ended during the wait.
     bool WaitAlive(unsigned seconds, unsigned milliseconds);
+    // One picture of an animation that holds the pet (IsBusy), shown for the
+    // given time; false, with the pet let go, when its life ended meanwhile.
+    bool ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds);
     void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }

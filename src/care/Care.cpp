@@ -142,7 +142,6 @@ void Feeding::EatAnimTimerTimer() {
         p.IsHungry = false;
     }
     p.Weight = WeightAfterMeal(p.Weight, p.MaxWeight, p.MealSize);
-    p.AnimStep = 0;
     if (p.TreatLevel > 8 && p.TreatEaten) {
         if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
         f.SetStatus("Oooh... I feel sick now!");
@@ -167,35 +166,26 @@ void Feeding::DrinkButtonClick() {
     f.ThirstyTimer->SetEnabled(false);
     f.TimerEvent->SetEnabled(false);
     p.IsBusy = true;
-    const auto gone = [&] {
-        p.IsBusy = false;
-        p.AnimStep = 0;
-    };
     for (int i = 0; i < 2; ++i) {
-        f.ShowPicture(f.PicDrink1);
-        if (!f.WaitAlive(0, 700)) return gone();
+        if (!f.ShowFor(f.PicDrink1, 0, 700)) return;
         f.platform.sound.Play("slurp.wav");
-        f.ShowPicture(f.PicDrink2);
-        if (!f.WaitAlive(0, 500)) return gone();
+        if (!f.ShowFor(f.PicDrink2, 0, 500)) return;
     }
-    f.ShowPicture(f.PicDrink1);
-    if (!f.WaitAlive(0, 250)) return gone();
+    if (!f.ShowFor(f.PicDrink1, 0, 250)) return;
     const int burp = f.platform.random.Roll(3);
     f.TimerEvent->SetEnabled(true);
     if (burp == 1) {
-        f.ShowPicture(f.PicBurp);
-        if (!f.WaitAlive(0, 350)) return gone();
+        if (!f.ShowFor(f.PicBurp, 0, 350)) return;
         f.platform.sound.Play("burp.wav");
     }
     if (p.IsWeak) f.ShowPicture(f.PicWeak);
     else f.mood.ShowMood();
-    if (p.IsGone) return gone();
+    p.IsBusy = false;
+    if (p.IsGone) return;
     f.SetStatus("Aah! Refreshing!");
     p.HasHiccups = false;
     f.Image3->hide();
     p.IsThirsty = false;
-    p.IsBusy = false;
-    p.AnimStep = 0;
 }
 
 // ---- medicine and cleaning ----------------------------------------------
@@ -268,21 +258,16 @@ void Medicine::CleanButtonClick() {
     f.SetStatus("");
     f.mood.ClickSound();
     p.IsBusy = true;
-    const auto shows = [&](const StagePicture& pic, unsigned s, unsigned ms) {
-        f.ShowPicture(pic);
-        if (f.WaitAlive(s, ms)) return true;
-        p.IsBusy = false;
-        return false;
-    };
     if (p.Stage == "baby") {
         f.TimerEvent->SetEnabled(false);
-        if (!shows(f.PicCleaned1, 1, 0) || !shows(f.PicCleaned2, 1, 0) || !shows(f.PicCleaned3, 1, 0)) return;
+        if (!f.ShowFor(f.PicCleaned1, 1, 0) || !f.ShowFor(f.PicCleaned2, 1, 0) || !f.ShowFor(f.PicCleaned3, 1, 0))
+            return;
     } else {
         for (int i = 0; i < 3; ++i) {
             f.TimerEvent->SetEnabled(false);
-            if (!shows(f.PicCleaned1, 0, 500) || !shows(f.PicCleaned2, 0, 500)) return;
+            if (!f.ShowFor(f.PicCleaned1, 0, 500) || !f.ShowFor(f.PicCleaned2, 0, 500)) return;
         }
-        if (!shows(f.PicCleaned3, 0, 500)) return;
+        if (!f.ShowFor(f.PicCleaned3, 0, 500)) return;
     }
     f.SetStatus("Thanks, that's better.");
     f.Image7->hide();
@@ -313,14 +298,8 @@ void Study::StudyButtonClick() {
     f.SetStatus("");
     f.TimerEvent->SetEnabled(false);
     p.IsBusy = true;
-    const auto shows = [&](const StagePicture& pic) {
-        f.ShowPicture(pic);
-        if (f.WaitAlive(0, 500)) return true;
-        p.IsBusy = false;
-        return false;
-    };
     for (int i = 0; i < 7; ++i)
-        if (!shows(f.PicStudy1) || !shows(f.PicStudy2)) return;
+        if (!f.ShowFor(f.PicStudy1, 0, 500) || !f.ShowFor(f.PicStudy2, 0, 500)) return;
     Random& rnd = f.platform.random;
     int gainRoll = 0, costRoll = 0;
     if (p.AgeHalfYears >= 0 && p.AgeHalfYears <= 8) { gainRoll = 6; costRoll = 4; }

@@ -223,7 +223,6 @@ void EventTick::TimerEventTimer() {
             }
         }
         p.AnimFrame = 1;
-        p.AnimStep = 0;
         const int event = rnd.Roll(p.EventRange);
         ApplyEvent(event);
         if (p.IsGone || (!f.Ticking() && !p.IsAsleep)) return;  // a nap stops the tick on purpose

@@ -46,7 +46,6 @@ struct PetState {
     // Display counters.
     int MoodFrame = 0;
     int AnimFrame = 0;
-    int AnimStep = 0;
     int Checksum = 0;
 };
 

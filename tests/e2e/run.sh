@@ -35,19 +35,7 @@ openbox >/dev/null 2>&1 &
 wm=$!
 
 fail() { echo "e2e FAILED: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
-# Waits up to $2 seconds for a visible window whose title is exactly $1; prints its id.
-wait_window() {
-  local name="$1" secs="${2:-30}" id=""
-  for _ in $(seq $((secs * 5))); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-# Focuses the window (through the window manager) and types into it.
-focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.3; }
-count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
 stats_line() { sed -n "${1}p" "$work/Stats.TXT" | tr -d '\r'; }
 
 cd "$work"

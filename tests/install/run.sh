@@ -84,17 +84,7 @@ export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 exec_line=$(entry Exec)
 elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
 
-wait_window() {
-  local name="$1" secs="${2:-30}" id=""
-  for _ in $(seq $((secs * 5))); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.3; }
-count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
 # Starts the desktop entry's command line with HOME=$1 (XDG_DATA_HOME=$2 unless empty).
 start() {
   (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
