@@ -1,5 +1,7 @@
 #include "platform/widgets/Controls.h"
 
+#include "platform/widgets/Access.h"
+
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,19 +15,28 @@
 
 namespace vz {
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent) { setAccessibleName(QStringLiteral("Status")); }
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+    InstallAccessibility();
+    // Lime text needs a dark ground to be read: on the room's grey it all but vanishes.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    pal.setColor(QPalette::Base, QColor(24, 32, 24));
+    setPalette(pal);
+}
 
 void StatusLine::SetSimpleText(const std::string& text) {
+    const bool changed = text != text_;
     text_ = text;
-    setAccessibleDescription(QString::fromStdString(text));
     update();
+    if (changed) AnnounceNameChange(this);  // the pet's answers are read out as they come
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     qDrawShadePanel(&p, rect().adjusted(0, 2, 0, 0), palette(), true, 1);
-    p.setPen(QColor(0, 255, 0));  // lime
+    p.fillRect(rect().adjusted(1, 3, -1, -1), palette().base());
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(rect().adjusted(4, 2, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(text_));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/GlyphButton.h"
 
+#include "platform/widgets/Access.h"
 #include "platform/widgets/Picture.h"
 
 #include <QPainter>
@@ -9,7 +10,7 @@
 namespace vz {
 
 GlyphButton::GlyphButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);  // reached by Tab; a click leaves the focus where it was
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (OnClick) OnClick();
@@ -25,8 +26,20 @@ void GlyphButton::SetGlyph(const QImage& strip, int numGlyphs, const std::string
 }
 
 void GlyphButton::SetHint(const std::string& hint) {
-    setToolTip(QString::fromStdString(hint));
-    setAccessibleName(QString::fromStdString(hint));
+    hint_ = hint;
+    UpdateTip();
+}
+
+void GlyphButton::SetKey(const QString& key) {
+    key_ = key;
+    UpdateTip();
+}
+
+void GlyphButton::UpdateTip() {
+    QString tip = QString::fromStdString(hint_);
+    if (!key_.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(key %1)").arg(key_);
+    setToolTip(tip);
+    setAccessibleDescription(tip);
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {
@@ -53,6 +66,7 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     }
     const int offset = down ? 1 : 0;
     p.drawImage((width() - glyph.width()) / 2 + offset, (height() - glyph.height()) / 2 + offset, glyph);
+    if (hasFocus()) DrawFocusMark(p, rect());
 }
 
 }  // namespace vz

@@ -14,8 +14,11 @@ public:
     int NumGlyphs() const { return numGlyphs_; }
     const std::string& GlyphName() const { return name_; }
     const QImage& Glyph() const { return strip_; }
+    // The hint is the game's own text; the tooltip adds the key that does the same.
     void SetHint(const std::string& hint);
-    std::string Hint() const { return toolTip().toStdString(); }
+    std::string Hint() const { return hint_; }
+    void SetKey(const QString& key);
+    const QString& Key() const { return key_; }
     std::function<void()> OnClick;
 
 protected:
@@ -24,10 +27,13 @@ protected:
     void leaveEvent(QEvent*) override { update(); }
 
 private:
+    void UpdateTip();
     QImage strip_;
     QImage keyed_;
     int numGlyphs_ = 1;
     std::string name_;
+    std::string hint_;
+    QString key_;
 };
 
 }  // namespace vz

@@ -1,5 +1,8 @@
 #include "platform/widgets/Picture.h"
 
+#include "platform/widgets/Access.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +24,22 @@ Picture::Picture(QWidget* parent, bool autoSize, bool stretch, bool transparent)
     : QWidget(parent), autoSize_(autoSize), stretch_(stretch), transparent_(transparent) {
     if (transparent_) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    InstallAccessibility();
+}
+
+void Picture::SetPressable(const QString& accessibleName) {
+    pressable_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(accessibleName);
+}
+
+void Picture::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (pressable_ && !e->isAutoRepeat() && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        Press();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Picture::SetPicture(const QImage& image, const std::string& name) {
@@ -50,10 +69,12 @@ void Picture::SetHint(const std::string& hint) {
 std::string Picture::Hint() const { return toolTip().toStdString(); }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (shown_.isNull()) return;
     QPainter p(this);
-    if (stretch_) p.drawPixmap(rect(), shown_);
-    else p.drawPixmap(0, 0, shown_);
+    if (!shown_.isNull()) {
+        if (stretch_) p.drawPixmap(rect(), shown_);
+        else p.drawPixmap(0, 0, shown_);
+    }
+    if (pressable_ && hasFocus()) DrawFocusMark(p, rect());
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {

@@ -31,7 +31,18 @@ public:
     std::function<void(Qt::MouseButton, QPoint)> OnMouseDownAt;  // with the point in the picture's own coordinates
     std::function<void()> OnMouseMove, OnClick;
 
+    // A picture the player clicks: it takes the keyboard focus, Space or Enter
+    // clicks it, and a screen reader sees a button with that name.
+    void SetPressable(const QString& accessibleName);
+    bool IsPressable() const { return pressable_; }
+    void Press() {
+        if (OnClick && isEnabled()) OnClick();
+    }
+
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -46,6 +57,7 @@ private:
     std::unordered_map<qint64, QPixmap> keyed_;
     std::string name_;
     bool pressed_ = false;
+    bool pressable_ = false;
 };
 
 // The picture with the colour of its bottom-left pixel made see-through.

@@ -1,0 +1,25 @@
+#pragma once
+// Keyboard and screen-reader support shared by the game's own controls.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+class QWidget;
+
+namespace vz {
+
+// Our controls tell assistive technology what they are: a clickable picture
+// is a button with a Press action, the status line a status bar whose text is
+// its name. Installed once, before the first window.
+void InstallAccessibility();
+
+// A dotted frame that shows on light and dark pictures alike.
+void DrawFocusMark(QPainter& p, const QRect& r);
+
+// WCAG contrast ratio of two opaque colours, 1..21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Tells a screen reader that a control's name (its shown text) changed.
+void AnnounceNameChange(QWidget* w);
+
+}  // namespace vz
