@@ -7,7 +7,23 @@
 namespace vz {
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, const char* colour, bool underline = false) {
+void SetTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// Blue cannot be read on black: the blue texts stand on a pale ground of their own.
+const QColor kPale(224, 232, 255);
+
+void GiveGround(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, const QColor& colour, bool underline = false) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(at);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -16,7 +32,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& at, const c
     font.setBold(true);
     font.setUnderline(underline);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(QLatin1String(colour)));
+    SetTextColour(label, colour);
     return label;
 }
 
@@ -47,16 +63,23 @@ TAboutBox::TAboutBox() {
     comic.setPixelSize(32);
     comic.setBold(true);
     Label2->setFont(comic);
-    Label2->setStyleSheet(QStringLiteral("color: blue; background: transparent"));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    SetTextColour(Label2, Qt::blue);
+    GiveGround(Label2, kPale);
+    const QColor lime(0, 255, 0), yellow(255, 255, 0);
     VersionLabel = MakeLabel(this, QStringLiteral("Final Release 2.21 by Zibble Games"), QRect(6, 40, 211, 26),
-                             "lime", true);
+                             lime, true);
     CreditsLabel = MakeLabel(this, QStringLiteral("Art, sounds and code made with love for Linux"),
-                             QRect(40, 104, 161, 41), "yellow");
+                             QRect(40, 104, 161, 41), yellow);
     GetVersionFromLabel =
-        MakeLabel(this, QStringLiteral("Get latest version from:"), QRect(56, 232, 133, 13), "lime");
+        MakeLabel(this, QStringLiteral("Get latest version from:"), QRect(56, 232, 133, 13), lime);
     GetVersionFromLabel->setWordWrap(false);
     URLLabel1 = new LinkLabel(this, QString::fromLatin1(kProjectPage));
     URLLabel1->setGeometry(5, 248, 238, 13);
+    URLLabel1->SetGrounds(kPale, Qt::black);  // aqua under the mouse, on the box's black
+    Image3->setAccessibleName(QStringLiteral("Zibble waving"));
+    Image4->setAccessibleName(QStringLiteral("Zibble"));
+    Image1->setAccessibleName(QStringLiteral("Zibble smiling"));
     TheButton = new QPushButton(QStringLiteral("Okay, go away now"), this);
     TheButton->setGeometry(48, 270, 153, 25);
     TheButton->setDefault(true);

@@ -7,7 +7,10 @@
 #include "pet/NamePet.h"
 #include "platform/Resources.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -152,8 +155,114 @@ void TForm1::BuildControls() {
     StatusBar1->SetSimpleText("Virtual Zibble 2.0");
     Cheat->raise();  // over the right end of the status line once revealed
 
-    for (Picture* pic : {Image1, Wallpaper}) pic->setAccessibleName(QStringLiteral("Zibble"));
-    Wallpaper->setAccessibleName(QStringLiteral("Room"));
+    NameControls();
+}
+
+// What a screen reader calls each control, and the keys of the room: a letter
+// for every button, shown in its tooltip.
+void TForm1::NameControls() {
+    const struct {
+        GlyphButton* button;
+        const char* name;
+        const char* key;
+    } buttons[] = {
+        {InfoButton, "Statistics", "I"},         {FoodButton, "Food", "F"},
+        {DrinkButton, "Drink", "D"},             {TreatButton, "Ice-cream", "E"},
+        {InjectButton, "Needle", "N"},           {CleanButton, "Clean", "C"},
+        {StudyButton, "Study", "S"},             {RSPButton, "Rock, scissors, paper", "R"},
+        {MemoryBut, "Memory Planets", "M"},      {BaseballButton, "Baseball", "B"},
+        {MasterMButton, "Master Mind", "G"},     {SaucerBut, "Shoot the Saucers", "U"},
+    };
+    QWidget* previous = nullptr;
+    for (const auto& b : buttons) {
+        b.button->setAccessibleName(QString::fromLatin1(b.name));
+        b.button->SetKey(QString::fromLatin1(b.key));
+        if (previous) setTabOrder(previous, b.button);
+        previous = b.button;
+    }
+    Image1->SetPressable(QStringLiteral("Zibble"));  // Space on the pet, or T anywhere, talks to it
+    Image1->OnActivate = [this] { touching.Image1DblClick(); };
+    setTabOrder(previous, Image1);
+    // The bat swings on Space wherever the focus is, not the focused button.
+    for (const auto& b : buttons) b.button->installEventFilter(this);
+    Image1->installEventFilter(this);
+    Room->setAccessibleName(QStringLiteral("Zibble's room"));
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    Wallpaper->setAccessibleName(QStringLiteral("Wallpaper"));
+    Bevel1->setAccessibleName(QStringLiteral("Room frame"));
+    Ball->setAccessibleName(QStringLiteral("Ball"));
+    YourHand->setAccessibleName(QStringLiteral("Your hand"));
+    AlienHand->setAccessibleName(QStringLiteral("Zibble's hand"));
+    Label1->setAccessibleName(QStringLiteral("Countdown"));
+    Label2->setAccessibleName(QStringLiteral("Credits"));
+    Movie->setAccessibleName(QStringLiteral("Movie"));
+    Cheat->setAccessibleName(QStringLiteral("Cheats"));
+}
+
+bool TForm1::RoomKey(int key) {
+    if (!isEnabled()) return false;
+    if (!RockBut->isHidden()) {  // the choice of a hand is offered
+        for (const auto& [keys, button] : {std::pair{std::pair{Qt::Key_R, Qt::Key_1}, RockBut},
+                                           std::pair{std::pair{Qt::Key_S, Qt::Key_2}, ScissorBut},
+                                           std::pair{std::pair{Qt::Key_P, Qt::Key_3}, PaperBut}})
+            if (key == keys.first || key == keys.second) {
+                button->click();
+                return true;
+            }
+    }
+    if (key == Qt::Key_Space && platform.cursors.Current() == CrBat) {
+        baseball.KeySwing();
+        return true;
+    }
+    if (key == Qt::Key_T) {
+        touching.Image1DblClick();
+        return true;
+    }
+    for (GlyphButton* b : {InfoButton, FoodButton, DrinkButton, TreatButton, InjectButton, CleanButton, StudyButton,
+                           RSPButton, MemoryBut, BaseballButton, MasterMButton, SaucerBut})
+        if (!b->Key().isEmpty() && key == QKeySequence(b->Key())[0].key()) {
+            b->click();  // a disabled button stays silent, as it does to the mouse
+            return true;
+        }
+    return false;
+}
+
+void TForm1::RoomKeyUp(int key) {
+    if (key == Qt::Key_Space && platform.cursors.Current() == CrBatHit) baseball.KeySwingEnd();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && platform.cursors.Current() != CrHand) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (!key->isAutoRepeat()) {
+            if (e->type() == QEvent::KeyPress) RoomKey(Qt::Key_Space);
+            else RoomKeyUp(Qt::Key_Space);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (!e->isAutoRepeat() && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) && RoomKey(e->key())) return;
+    QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) RoomKeyUp(e->key());
+    QMainWindow::keyReleaseEvent(e);
+}
+
+// While a game window holds the room, the room must not take its place: the
+// window manager raises a clicked window, so the game is raised again at once.
+void TForm1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && OpenGameWindow) {
+        OpenGameWindow->raise();
+        OpenGameWindow->activateWindow();
+    }
 }
 
 void TForm1::BuildMenu() {
@@ -179,6 +288,12 @@ void TForm1::BuildMenu() {
     Alertmethod1 = Preferences->addMenu(QStringLiteral("&Alert method"));
     AlertWav = item(Alertmethod1, "Play Alert.Wav", true, true);
     Maximize = item(Alertmethod1, "&Maximize program", true);
+    // One of each is chosen: drawn as radio marks. The handlers still set the marks.
+    for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize}}) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (QAction* a : choices) group->addAction(a);
+    }
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Contents1 = item(Help1, "&Contents");
     Help1->addSeparator();
@@ -340,6 +455,7 @@ void TForm1::PlayIntro() {
 }
 
 void TForm1::MovieStop() {
+    if (Movie->FileName() == "endmovie.avi") SetStatus(kGrownUpHint);  // and the movie area stays
     if (Movie->FileName() != "intro.avi") return;
     platform.sound.Play("mumble.wav");
     mood.Pause(0, 500);

@@ -169,6 +169,13 @@ public:
     // meanwhile (then its sleep tick wakes it, and a sleeping pet does not wander).
     void ResumeTick() { TimerEvent->SetEnabled(!pet.IsAsleep); }
 
+    // The room's keys: every care action, talking and every game has one, and so
+    // have the choice of a hand and the bat. True when the key was used.
+    bool RoomKey(int key);
+    void RoomKeyUp(int key);
+    // The game window that holds the room, while one is open.
+    QWidget* OpenGameWindow = nullptr;
+
     // Set by the program: whether closing the room ends the program.
     bool IsMainWindow = false;
     std::function<void()> OnClosed;
@@ -176,8 +183,13 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void NameControls();
     void BuildControls();
     void BuildMenu();
     void Wire();

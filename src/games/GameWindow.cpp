@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 namespace vz {
 
@@ -23,6 +24,7 @@ void StopTickAndNeeds(TForm1& f) {
 
 void HoldPetClock(TForm1& f, bool held) {
     for (Timer* t : {f.TimerEvent.get(), f.SickTimer.get(), f.HungryTimer.get(), f.ThirstyTimer.get()}) t->Hold(held);
+    if (!held) f.OpenGameWindow = nullptr;
 }
 
 void HandOverToGameWindow(TForm1& f, QWidget& window) {
@@ -31,6 +33,10 @@ void HandOverToGameWindow(TForm1& f, QWidget& window) {
     StopTickAndNeeds(f);
     HoldPetClock(f, true);
     f.setEnabled(false);
+    f.OpenGameWindow = &window;
+    // Transient for the room: the window manager keeps the game above it.
+    window.winId();
+    if (window.windowHandle() && f.windowHandle()) window.windowHandle()->setTransientParent(f.windowHandle());
     window.show();
     window.raise();
     window.activateWindow();
@@ -42,6 +48,8 @@ GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow
                    Qt::WindowCloseButtonHint);
     Client->setFixedSize(width, height);
     Client->setAutoFillBackground(true);
+    Client->setAccessibleName(windowTitle());
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
     setCentralWidget(Client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -3,7 +3,10 @@
 #include "app/Zibble.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
 
 namespace vz {
 
@@ -25,6 +28,9 @@ Score ScoreGuess(const std::array<int, 4>& secret, const std::array<int, 4>& gue
 namespace {
 const QColor kHistory[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
 const QColor kSilver(192, 192, 192);
+const char* const kColourNames[] = {"red", "green", "blue", "yellow"};
+
+QString ColourName(int code) { return QString::fromLatin1(code >= 0 && code < 4 ? kColourNames[code] : "empty"); }
 
 QColor PegColour(int code) { return code >= 0 && code < 4 ? kHistory[code] : QColor(255, 255, 255); }
 
@@ -46,7 +52,9 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     pal.setColor(QPalette::Window, kSilver);
     Client->setPalette(pal);
     setWindowIcon(form.windowIcon());
-    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.
+    Help1 = menuBar()->addAction(QStringLiteral("He&lp"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
 
     surface_ = new Surface(Client);
@@ -80,7 +88,68 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     Button2->setGeometry(168, 186, 65, 33);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const char* const keys[] = {"R", "G", "B", "Y"};
+    Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
+    for (int c = 0; c < 4; ++c) {
+        picks[c]->SetPressable(ColourName(c));
+        picks[c]->setToolTip(QStringLiteral("Key %1").arg(QString::fromLatin1(keys[c])));
+        picks[c]->setAccessibleDescription(picks[c]->toolTip());
+    }
+    for (int i = 0; i < 4; ++i) {
+        Pos[std::size_t(i)]->SetPressable(QString());
+        Pos[std::size_t(i)]->setToolTip(QStringLiteral("Key %1 empties it").arg(i + 1));
+        Pos[std::size_t(i)]->setAccessibleDescription(Pos[std::size_t(i)]->toolTip());
+    }
+    surface_->setAccessibleName(QStringLiteral("Guesses"));
+    Label1->setAccessibleDescription(QStringLiteral("Prompt"));
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { FocusMovedTo(now); });
     FormCreate();
+    NamePegs();
+}
+
+// Positions and picks are named by the colour they show, the history by its rows.
+void TMMForm::NamePegs() {
+    for (int i = 0; i < 4; ++i)
+        Pos[std::size_t(i)]->setAccessibleName(
+            QStringLiteral("Position %1, %2").arg(i + 1).arg(ColourName(Guess[std::size_t(i)])));
+    Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
+    const bool revealed = Label4->isVisibleTo(Client);
+    for (int c = 0; c < 4; ++c)
+        picks[c]->setAccessibleName(revealed ? QStringLiteral("Secret %1, %2").arg(c + 1).arg(ColourName(Secret[std::size_t(c)]))
+                                             : ColourName(c));
+    QStringList rows;
+    for (std::size_t k = 0; k < History.size(); ++k) {
+        QStringList pegs;
+        for (int code : History[k].Pegs) pegs << ColourName(code);
+        rows << QStringLiteral("Guess %1: %2. P:%3 C:%4")
+                    .arg(k + 1)
+                    .arg(pegs.join(QStringLiteral(", ")))
+                    .arg(History[k].Positions)
+                    .arg(History[k].Colours);
+    }
+    surface_->setAccessibleDescription(rows.isEmpty() ? QStringLiteral("No guesses yet") : rows.join(QStringLiteral("\n")));
+}
+
+void TMMForm::keyPressEvent(QKeyEvent* e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && (mods == Qt::NoModifier || mods == Qt::KeypadModifier)) {
+        Button1->click();  // a window, not a dialog: Enter is ours to give to the guess
+        return;
+    }
+    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+        const int colourKeys[] = {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y};
+        for (int c = 0; c < 4; ++c)
+            if (k == colourKeys[c]) {
+                ColourClick(c);
+                return;
+            }
+        if (k >= Qt::Key_1 && k <= Qt::Key_4) {
+            if (Pos[std::size_t(k - Qt::Key_1)]->isEnabled()) PosClick(k - Qt::Key_1 + 1);
+            return;
+        }
+    }
+    GameWindow::keyPressEvent(e);
 }
 
 void TMMForm::FormCreate() {
@@ -141,6 +210,7 @@ void TMMForm::Button2Click() {
     YellowPic->SetPicture(pegs_[3], "MM3");
     Button1->setEnabled(true);
     GuessCount = 0;
+    NamePegs();
 }
 
 void TMMForm::ColourClick(int colour) {
@@ -150,6 +220,7 @@ void TMMForm::ColourClick(int colour) {
     const Picture* clicked = picks[colour];  // after a game it shows a secret peg: that picture is copied
     Pos[std::size_t(PosCursor - 1)]->SetPicture(clicked->Image(), clicked->PictureName());
     SetPrompt(PosCursor == 4 ? 1 : PosCursor + 1);
+    NamePegs();
 }
 
 void TMMForm::PosClick(int position) {
@@ -157,6 +228,7 @@ void TMMForm::PosClick(int position) {
     Pos[std::size_t(position - 1)]->SetPicture(white_, "WHITE");
     PosCursor = position - 1;
     Guess[std::size_t(position - 1)] = 5;
+    NamePegs();
 }
 
 void TMMForm::Button1Click() {
@@ -188,6 +260,7 @@ void TMMForm::Button1Click() {
         RevealSecret();
         p.Happiness += rnd.Roll(2);
     }
+    NamePegs();
 }
 
 void TMMForm::DrawHistory(QPainter& p) const {
@@ -227,10 +300,21 @@ void TMMForm::FormClose() {
     f.setEnabled(true);
 }
 
-void TMMForm::changeEvent(QEvent* e) {
-    GameWindow::changeEvent(e);
-    // Every activation of the window starts a new game.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Button2Click();
+// Each opening starts a new game; the activation that follows it is the same one.
+void TMMForm::showEvent(QShowEvent* e) {
+    GameWindow::showEvent(e);
+    if (e->spontaneous()) return;  // restored from the task bar: the same game
+    Button2Click();
+    lastFocus_ = windowHandle();
+}
+
+void TMMForm::FocusMovedTo(QWindow* now) {
+    if (!now) return;  // another program has the focus: coming back is no new activation
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == now && !w->isEnabled()) return;  // the room this game holds
+    QWindow* mine = windowHandle();
+    if (now == mine && lastFocus_ != mine && isVisible()) Button2Click();
+    lastFocus_ = now;
 }
 
 void TMMForm::closeEvent(QCloseEvent* e) {

@@ -3,7 +3,9 @@
 #include "games/GameWindow.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <array>
 #include <vector>
 
@@ -36,6 +38,11 @@ public:
     void RevealSecret();
     void Help1Click();
     void FormClose();
+    // The program's focus moved to `now` (null: to another program). A return to
+    // this window from another window of the program starts a new game; a
+    // return from another program does not, and the room held by the game
+    // never counts as such a window.
+    void FocusMovedTo(QWindow* now);
 
     std::array<Picture*, 4> Pos{};
     Picture *RedPic, *GreenPic, *BluePic, *YellowPic;
@@ -54,13 +61,16 @@ public:
     std::vector<HistoryRow> History;  // kept so that a repaint draws it again
 
 protected:
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void SetPrompt(int position);
     void SetVerdict(const char* text);
     void DrawHistory(QPainter& p) const;
+    void NamePegs();
+    QPointer<QWindow> lastFocus_;
     TForm1& f;
     Surface* surface_;
     QImage white_;

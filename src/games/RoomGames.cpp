@@ -6,6 +6,9 @@
 namespace vz {
 
 namespace {
+// The lowest four steps of an incoming ball's flight: a key swing must be timed.
+constexpr int kKeyHitTop = 135;
+
 void ShowHand(Picture* hand, const TForm1& f, const char* name) {
     const auto it = f.HandPictures.find(name);
     hand->SetPicture(it != f.HandPictures.end() ? it->second : QImage(), name);
@@ -139,6 +142,16 @@ void Baseball::BallMouseDown(Qt::MouseButton) {
     f.platform.sound.Play("whack.wav");
     BallHit = true;
 }
+
+void Baseball::KeySwing() {
+    if (f.platform.cursors.Current() != CrBat) return;  // no game, or the bat is still swinging
+    if (f.BaseballTimer->Enabled() && !f.Ball->isHidden() && !BallHit && f.Ball->y() >= kKeyHitTop)
+        BallMouseDown(Qt::LeftButton);
+    else
+        f.touching.WallpaperMouseDown(Qt::LeftButton);  // a swing that missed
+}
+
+void Baseball::KeySwingEnd() { f.touching.WallpaperMouseUp(Qt::LeftButton); }
 
 void Baseball::StopForGonePet() {
     f.BaseballTimer->SetEnabled(false);

@@ -36,6 +36,9 @@ public:
     void BaseballButtonClick();
     void BaseballTimerTimer();
     void BallMouseDown(Qt::MouseButton button);
+    // The bat swung by a key: with no aim it hits only an incoming ball low in the room.
+    void KeySwing();
+    void KeySwingEnd();
 
     int PitchCount = 0;
     bool BallHit = false;

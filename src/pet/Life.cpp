@@ -104,6 +104,8 @@ void Stages::AdultStuff() {
     f.TimerEvent->SetEnabled(false);
     f.pet.IsGone = true;
     f.pet.IsBusy = true;
+    OlderButtons(f);  // the room keeps the things the pet grew up with, not blank buttons
+    f.SetStatus(kGrownUpHint);
     f.Movie->SetFileName("endmovie.avi");
     f.pet.Stage = "citizen on his homeworld";
     f.Movie->resize(f.Movie->width(), 163);

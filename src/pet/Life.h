@@ -7,6 +7,9 @@ namespace vz {
 
 class TForm1;
 
+// What the room says once its pet has grown up and gone home.
+inline constexpr const char* kGrownUpHint = "All grown up! Options > Reset Zibble for a new pet";
+
 class Stages {
 public:
     explicit Stages(TForm1& form) : f(form) {}

@@ -29,7 +29,9 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     QFont comic(QStringLiteral("Comic Neue"));
     comic.setPixelSize(29);
     Label2->setFont(comic);
-    Label2->setStyleSheet(QStringLiteral("color: blue"));
+    QPalette blue = Label2->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    Label2->setPalette(blue);
     Label2->move(24, 24);
     Label2->adjustSize();
     Label1 = new QLabel(QStringLiteral("by Zibble Games"), this);
@@ -46,6 +48,10 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     Image1->SetPicture(BitmapResource("NAMEPET"), "NAMEPET");
     TypeHere = new QLineEdit(QStringLiteral("Oobja"), this);
     TypeHere->setGeometry(16, 128, 105, 21);
+    TypeHere->setAccessibleName(QStringLiteral("Name for your pet"));
+    Label3->setBuddy(TypeHere);
+    Image1->setAccessibleName(QStringLiteral("Zibble"));
+    bevel->setAccessibleName(QStringLiteral("Frame"));
     // The name is one line of the statistics file: a pasted line break or other
     // control character would split it.
     connect(TypeHere, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -22,7 +22,7 @@ namespace vz::test {
 TEST_F(RoomTest, ControlsStandWhereTheRoomPutsThem) {
     SavePet(3, 5.0f, 2, 10.0f);
     TForm1& f = Start(false);
-    struct Case { QWidget* w; QRect at; bool hidden; const char* hint; };
+    struct Case { QWidget* w; QRect at; bool hidden; const char* hint; const char* key = nullptr; };
     const Case cases[] = {
         {f.Bevel1, {37, 30, 227, 165}, false, ""},
         {f.Wallpaper, {38, 31, 225, 163}, false, ""},
@@ -38,18 +38,18 @@ TEST_F(RoomTest, ControlsStandWhereTheRoomPutsThem) {
         {f.Image3, {109, 2, 25, 25}, true, "Alien is thirsty"},
         {f.Image4, {149, 2, 25, 25}, true, "Alien is ill"},
         {f.Image7, {189, 2, 25, 25}, true, "Alien is dirty"},
-        {f.InfoButton, {5, 32, 30, 30}, false, "Show Zibble's statistics."},
-        {f.FoodButton, {5, 64, 30, 30}, false, "Oatmeal Cereal"},
-        {f.DrinkButton, {5, 96, 30, 30}, false, "Fresh Milk"},
-        {f.TreatButton, {5, 128, 30, 30}, false, "Ice-cream cone"},
-        {f.InjectButton, {5, 161, 30, 30}, false, "Hyperdermic Needle"},
-        {f.CleanButton, {42, 201, 30, 30}, false, "Clean Zibble's Diaper"},
-        {f.StudyButton, {75, 201, 30, 30}, false, "Make Zibble Study"},
-        {f.RSPButton, {267, 32, 30, 30}, false, "Play Rock, scissors, paper."},
-        {f.MemoryBut, {267, 64, 30, 30}, false, "Memory Planets"},
-        {f.BaseballButton, {267, 96, 30, 30}, false, "Play Baseball"},
-        {f.MasterMButton, {267, 128, 30, 30}, false, "Play MasterMind"},
-        {f.SaucerBut, {267, 160, 30, 30}, false, "Shoot the Saucers"},
+        {f.InfoButton, {5, 32, 30, 30}, false, "Show Zibble's statistics.", "I"},
+        {f.FoodButton, {5, 64, 30, 30}, false, "Oatmeal Cereal", "F"},
+        {f.DrinkButton, {5, 96, 30, 30}, false, "Fresh Milk", "D"},
+        {f.TreatButton, {5, 128, 30, 30}, false, "Ice-cream cone", "E"},
+        {f.InjectButton, {5, 161, 30, 30}, false, "Hyperdermic Needle", "N"},
+        {f.CleanButton, {42, 201, 30, 30}, false, "Clean Zibble's Diaper", "C"},
+        {f.StudyButton, {75, 201, 30, 30}, false, "Make Zibble Study", "S"},
+        {f.RSPButton, {267, 32, 30, 30}, false, "Play Rock, scissors, paper.", "R"},
+        {f.MemoryBut, {267, 64, 30, 30}, false, "Memory Planets", "M"},
+        {f.BaseballButton, {267, 96, 30, 30}, false, "Play Baseball", "B"},
+        {f.MasterMButton, {267, 128, 30, 30}, false, "Play MasterMind", "G"},
+        {f.SaucerBut, {267, 160, 30, 30}, false, "Shoot the Saucers", "U"},
         {f.Label2, {187, 216, 103, 14}, false, ""},
         {f.Cheat, {180, 233, 121, 17}, true, ""},
         {f.StatusBar1, {0, 231, 301, 19}, false, ""},
@@ -57,7 +57,9 @@ TEST_F(RoomTest, ControlsStandWhereTheRoomPutsThem) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.w->geometry(), c.at) << c.w->metaObject()->className() << " " << c.hint;
         EXPECT_EQ(c.w->isHidden(), c.hidden) << c.hint;
-        EXPECT_EQ(c.w->toolTip().toStdString(), c.hint);
+        // The tooltip is the hint, and the room's key for the button after it.
+        const std::string tip = c.key ? std::string(c.hint) + " (key " + c.key + ")" : c.hint;
+        EXPECT_EQ(c.w->toolTip().toStdString(), tip);
     }
     EXPECT_EQ(f.Room->size(), QSize(301, 250));
     EXPECT_EQ(f.windowTitle(), "Virtual Zibble 2.21");

@@ -82,7 +82,6 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 void AnnounceNameChange(QWidget* w) {
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent e(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&e);
 }

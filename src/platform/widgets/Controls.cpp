@@ -75,8 +75,29 @@ void LinkLabel::SetColour(const QColor& c) {
     setPalette(pal);
 }
 
-void LinkLabel::enterEvent(QEnterEvent*) { SetColour(QColor(0, 255, 255)); }  // aqua
-void LinkLabel::leaveEvent(QEvent*) { SetColour(Qt::blue); }
+void LinkLabel::SetGrounds(const QColor& normal, const QColor& hover) {
+    normalGround_ = normal;
+    hoverGround_ = hover;
+    setAutoFillBackground(true);
+    SetGround(normal);
+}
+
+void LinkLabel::SetGround(const QColor& c) {
+    if (!c.isValid()) return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void LinkLabel::enterEvent(QEnterEvent*) {
+    SetColour(QColor(0, 255, 255));  // aqua
+    SetGround(hoverGround_);
+}
+
+void LinkLabel::leaveEvent(QEvent*) {
+    SetColour(Qt::blue);
+    SetGround(normalGround_);
+}
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OpenUrl) OpenUrl(url_);

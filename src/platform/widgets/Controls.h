@@ -65,6 +65,8 @@ public:
     LinkLabel(QWidget* parent, const QString& url);
     QString Url() const { return url_; }
     std::function<void(const QString&)> OpenUrl;  // the system browser unless replaced
+    // Its own ground, normally and under the mouse, where the window's would not let it be read.
+    void SetGrounds(const QColor& normal, const QColor& hover);
 
 protected:
     void enterEvent(QEnterEvent*) override;
@@ -73,7 +75,9 @@ protected:
 
 private:
     void SetColour(const QColor& c);
+    void SetGround(const QColor& c);
     QString url_;
+    QColor normalGround_, hoverGround_;
 };
 
 // Turns a black start into its target picture pixel by pixel in random order,

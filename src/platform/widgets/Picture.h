@@ -36,8 +36,11 @@ public:
     void SetPressable(const QString& accessibleName);
     bool IsPressable() const { return pressable_; }
     void Press() {
-        if (OnClick && isEnabled()) OnClick();
+        if (!isEnabled()) return;
+        if (OnActivate) OnActivate();
+        else if (OnClick) OnClick();
     }
+    std::function<void()> OnActivate;  // what a key does, where it is not a click
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
