@@ -184,4 +184,47 @@ signal_game TERM 1
 grep -q "File too large" "$tmp/game.log" || fail "the failed write did not say why: $(cat "$tmp/game.log")"
 cmp -s "$tmp/long.txt" "$work/Stats.TXT" || fail "the old Stats.TXT was not kept whole"
 
+echo "10. Master Mind keeps its game across another program and a click on the room it holds"
+# A teenager, for whom Master Mind is open; the old check value is still read.
+h=3 a=30 w=20 i=80
+c=$(( (0x5A17B3 + h*7919 + a*104729 + w*31337 + i*65537 + (h+3)*(a+5)*977 + (w+11)*(i+13)*131) & 0xFFFFFFFF ))
+[ "$c" -ge 2147483648 ] && c=$(( c - 4294967296 ))
+printf '%s\r\n' "$h" "$w.00" "$a" "$i.00" "$(sed -n 5p "$tmp/zorg.txt" | tr -d '\r')" "Tilly" "$c" > "$work/Stats.TXT"
+FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
+game=$!
+room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for Master Mind"
+sleep 3
+focus "$room"
+xdotool key g
+mm=$(wait_window "Master Mind!" 15) || fail "the key G did not open Master Mind: $(cat "$tmp/game.log")"
+focus "$mm"
+xdotool key r g b y Return y
+sleep 0.5
+import -window root "$shots/10-master-mind.png"
+# The first place's peg: yellow while the game lasts, white in a new game.
+peg_blue() {
+  import -window "$mm" "$tmp/mm.png"
+  convert "$tmp/mm.png" -crop "1x1+16+$(( $(client_top "$mm" 225) + 23 ))" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\3/p' | head -n 1
+}
+[ "$(peg_blue)" -lt 100 ] || fail "the keys did not place a yellow peg"
+xmessage -name other -title "Another program" "another program" & other=$!
+otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
+focus "$otherwin"
+[ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program did not take the focus"
+focus "$mm"
+kill "$other" 2>/dev/null || true
+[ "$(peg_blue)" -lt 100 ] || fail "a return from another program started a new game"
+# A click on the held room: the game stays in front and keeps its game.
+xdotool mousemove --window "$room" 150 120 click 1
+sleep 1
+import -window root "$shots/11-room-clicked.png"
+[ "$(xdotool getactivewindow)" = "$mm" ] || fail "the held room took the game window's place"
+stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n . | sed -n 's/^\([0-9]*\):0x0*\([0-9a-f]*\)$/\1 \2/p')
+rank() { echo "$stack" | awk -v id="$(printf '%x' "$1")" '$2 == id { print $1 }'; }
+[ "$(rank "$mm")" -gt "$(rank "$room")" ] || fail "the game window is not above the room"
+[ "$(peg_blue)" -lt 100 ] || fail "a click on the room started a new game"
+wmctrl -c "Master Mind!"
+sleep 1
+signal_game TERM 0
+
 echo "e2e passed"

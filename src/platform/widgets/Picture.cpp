@@ -35,7 +35,8 @@ void Picture::SetPressable(const QString& accessibleName) {
 
 void Picture::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if (pressable_ && !e->isAutoRepeat() && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+    // Space, as on a push button; Enter stays the window's (Master Mind scores on it).
+    if (pressable_ && !e->isAutoRepeat() && k == Qt::Key_Space) {
         Press();
         return;
     }

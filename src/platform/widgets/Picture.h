@@ -31,8 +31,7 @@ public:
     std::function<void(Qt::MouseButton, QPoint)> OnMouseDownAt;  // with the point in the picture's own coordinates
     std::function<void()> OnMouseMove, OnClick;
 
-    // A picture the player clicks: it takes the keyboard focus, Space or Enter
-    // clicks it, and a screen reader sees a button with that name.
+    // A picture the player clicks: it takes the keyboard focus, Space clicks it, and a screen reader sees a button with that name.
     void SetPressable(const QString& accessibleName);
     bool IsPressable() const { return pressable_; }
     void Press() {
