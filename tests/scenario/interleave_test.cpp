@@ -8,6 +8,11 @@
 // VZ_INTERLEAVE_SEED=s replays one seed (on each speed).
 #include "Fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <array>
+
 #include "games/Difficulty.h"
 #include "games/MM.h"
 #include "games/Shootsource.h"
@@ -243,6 +248,22 @@ private:
                 f.Image1->OnMouseUp(Qt::LeftButton);
             }});
         }
+        // The keys reach the same handlers, and two of them their own: talking and the bat.
+        if (f.isEnabled()) {
+            auto key = [](QWidget* w, int k, QEvent::Type type) {
+                QKeyEvent e(type, k, Qt::NoModifier);
+                QApplication::sendEvent(w, &e);
+            };
+            const int k = std::array{Qt::Key_T, Qt::Key_Space, Qt::Key_Space, Qt::Key_S, Qt::Key_I, Qt::Key_R,
+                                     Qt::Key_P, Qt::Key_M, Qt::Key_B, Qt::Key_G, Qt::Key_U, Qt::Key_1,
+                                     Qt::Key_F, Qt::Key_D, Qt::Key_N, Qt::Key_C, Qt::Key_E}[std::size_t(Pick(17))];
+            const bool careKey = k == Qt::Key_F || k == Qt::Key_D || k == Qt::Key_N || k == Qt::Key_C || k == Qt::Key_E;
+            can.push_back({"key " + QKeySequence(k).toString().toStdString(), [this, &f, key, k, careKey] {
+                if (careKey && form->pet.IsAsleep) careWhileAsleep = true;
+                key(&f, k, QEvent::KeyPress);
+                key(&f, k, QEvent::KeyRelease);
+            }});
+        }
         if (Reachable(f.Wallpaper)) can.push_back({"room click", [&f] {
             f.Wallpaper->OnMouseDown(Qt::LeftButton);
             f.Wallpaper->OnMouseUp(Qt::LeftButton);
@@ -257,6 +278,12 @@ private:
             for (Picture* pic : mm->Pos) picture(pic);
             button(mm->Button1);
             button(mm->Button2);
+            const int k = std::array{Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y, Qt::Key_1, Qt::Key_4,
+                                     Qt::Key_Return}[std::size_t(Pick(7))];
+            can.push_back({"mm key", [this, k] {
+                QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+                QApplication::sendEvent(mm.get(), &e);
+            }});
             can.push_back({"close mm", [this] { mm->close(); }});
         }
         if (!memory->isHidden()) {
