@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The game over the accessibility bus: a saved teenager in an empty working
+# directory under Xvfb and openbox, inside a private D-Bus session with its own
+# AT-SPI bus; atspi_play.py then finds the room by name and plays through it.
+# Usage: run.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY
+set -euo pipefail
+self="$(realpath "$0")"
+here="$(dirname "$self")"
+
+if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
+  bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
+  tmp="$(mktemp -d)"
+  xvfb=""; wm=""
+  cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$tmp"
+  }
+  trap cleanup EXIT
+  mkdir -p "$tmp/work"
+  cp -r "$media/." "$tmp/work/"
+  rm -f "$tmp/work"/[Ss]tats.* "$tmp/work"/[Pp]references.*
+  # A teenager (every game open) at Happiness 0, neither hungry nor thirsty, so
+  # food, drink and study each give a fixed answer. Saved today: no ageing.
+  "$write_stats" "$tmp/work/Stats.TXT" 0 30 30 80 $(( $(date +%w) + 1 )) Zorg
+  # The bus sockets, the game's single-instance guard and temp files stay in here.
+  mkdir -m 700 "$tmp/run"
+  export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp"
+  display=":$(( (RANDOM % 400) + 500 ))"
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || { echo "a11y FAILED: Xvfb did not start on $display"; exit 1; }
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  status=0
+  VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
+  [ "$status" = 0 ] || { echo "a11y FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true; }
+  exit "$status"
+fi
+
+# Inside the private session bus.
+bin="$1"; tmp="$VZ_A11Y_TMP"
+launcher=""; game=""
+cleanup_inside() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
+}
+trap cleanup_inside EXIT
+# The accessibility bus: the launcher starts its own dbus-daemon and owns
+# org.a11y.Bus on the session bus; the registry daemon is started on demand
+# on that bus the first time a client asks for the desktop.
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$tmp/launcher.log" 2>&1 &
+launcher=$!
+a11y_address=""
+for _ in $(seq 50); do
+  a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
+  [ -n "$a11y_address" ] && break
+  sleep 0.1
+done
+[ -n "$a11y_address" ] || { echo "a11y FAILED: no accessibility bus: $(cat "$tmp/launcher.log")"; exit 1; }
+echo "accessibility bus at $a11y_address"
+
+cd "$tmp/work"
+# Noon, so that the pet is awake whatever the real hour; the real monotonic clock keeps timers true.
+noon="$(date '+%Y-%m-%d') 12:00:00"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" \
+  FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" \
+  "$bin" >"$tmp/game.log" 2>&1 &
+game=$!
+# The system's python3: the bindings come from Debian's packages, not from another interpreter on PATH.
+/usr/bin/python3 "$here/atspi_play.py" --pid "$game"
+# The room closed by the script: the game must end by itself, and cleanly.
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && { echo "a11y FAILED: the game did not end after its room was closed"; exit 1; }
+wait "$game" || { echo "a11y FAILED: the game ended with an error"; exit 1; }
+game=""
+echo "a11y passed"
