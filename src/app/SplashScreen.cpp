@@ -18,7 +18,7 @@ TSplash::TSplash(Platform& platform) : QWidget(nullptr), platform_(platform) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    HarmFade1 = new Dissolve(this);
+    HarmFade1 = new Dissolve(this, platform);
     HarmFade1->setGeometry(0, 0, 350, 64);
     HarmFade1->SetTarget(BitmapResource("SPLASH"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -10,12 +10,14 @@
 #include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/HelpWindow.h"
+#include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vz::test {
 
@@ -253,6 +255,77 @@ TEST_F(RoomTest, EveryWindowButTheSaucerGameCarriesTheAlienIcon) {
     EXPECT_FALSE(saucers.windowIcon().pixmap(32).toImage() == alien.pixmap(32).toImage());
     QApplication::setWindowIcon(QIcon());
     QCoreApplication::setApplicationName(name);
+}
+
+// The splash's title dissolves in small steps over about a second of the
+// platform's clock, handling no event meanwhile, and ends as the picture on
+// navy; the two-second hold still ends on time.
+TEST(Splash, TheTitleDissolvesOverASecondWithinTheTwoSecondHold) {
+    SimPlatform sim;
+    Platform& base = sim.Get();
+    struct Step {
+        std::int64_t at;
+        int ms, turned;
+    };
+    std::vector<Step> steps;
+    std::function<int()> turned;
+    struct Watch final : Waiter {
+        Waiter& inner;
+        std::function<void(int)> onSleep;
+        Watch(Waiter& w, std::function<void(int)> f) : inner(w), onSleep(std::move(f)) {}
+        void Pause(unsigned s, unsigned ms) override { inner.Pause(s, ms); }
+        void Sleep(int ms) override {
+            onSleep(ms);
+            inner.Sleep(ms);
+        }
+    } watch(base.waiter, [&](int ms) { steps.push_back({sim.Now(), ms, turned()}); });
+    Platform platform{base.clock, base.timers, watch,       base.random, base.sound,
+                      base.dialogs, base.cursors, base.help, base.video,  base.screen};
+
+    TSplash splash(platform);
+    const Dissolve& fade = *splash.HarmFade1;
+    QImage target(350, 64, QImage::Format_RGB32);
+    target.fill(QColor(0, 0, 128));
+    QPainter(&target).drawImage(0, 0, BitmapResource("SPLASH"));
+    const QImage start = fade.Shown().copy();
+    const int total = 350 * 64;
+    turned = [&] {
+        int n = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 350; ++x) n += fade.Shown().pixel(x, y) != start.pixel(x, y);
+        return n;
+    };
+    int ticks = 0;
+    auto timer = base.timers.Create(50);
+    timer->OnTimer = [&] { ++ticks; };
+    timer->SetEnabled(true);
+
+    splash.FormShow();
+    const std::int64_t began = sim.Now();
+    splash.HarmFade1->Execute(7);
+    const std::int64_t took = sim.Now() - began;
+
+    EXPECT_GE(took, 800);
+    EXPECT_LE(took, 1200);
+    EXPECT_EQ(ticks, 0) << "the dissolve handled a timer";
+    EXPECT_TRUE(fade.Shown() == target.convertToFormat(fade.Shown().format()));
+    // Many short waits, each after a batch of at most 500 pixels, the picture half done at half time.
+    ASSERT_GE(steps.size(), 30u);
+    int before = 0;
+    std::optional<int> half;
+    for (const Step& s : steps) {
+        EXPECT_LE(s.ms, 50);
+        EXPECT_GT(s.turned, before);
+        EXPECT_LE(s.turned - before, 500);
+        before = s.turned;
+        if (!half && s.at - began >= took / 2) half = s.turned;
+    }
+    ASSERT_TRUE(half);
+    EXPECT_GT(*half, total * 3 / 10);
+    EXPECT_LT(*half, total * 7 / 10);
+
+    EXPECT_TRUE(splash.FormCloseQuery());
+    EXPECT_EQ(sim.Now() - splash.ShownAt, 2001);
 }
 
 }  // namespace vz::test

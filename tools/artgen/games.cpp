@@ -39,6 +39,23 @@ void stars(QPainter& g, int w, int h, int count, unsigned seed, int bright)
     }
 }
 
+// The face of the Memory Planets window, which shows its planets keyed.
+const QColor kMemoryFace(212, 208, 200);
+
+// Lays a soft-edged drawing on a plain face: every pixel it touches becomes
+// opaque, blended with the face; every pixel it leaves alone stays clear.
+QImage onFace(const QImage& drawing, const QColor& face)
+{
+    QImage out = drawing.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const QColor c = out.pixelColor(x, y);
+            if (c.alpha() > 0)
+                out.setPixelColor(x, y, mix(face, QColor(c.red(), c.green(), c.blue()), c.alphaF()));
+        }
+    return out;
+}
+
 // A shaded ball with a highlight; the look every planet shares.
 void sphere(QPainter& g, QPointF c, double r, QColor base)
 {
@@ -249,10 +266,11 @@ QImage memoryPlanet(const QString& colour, bool lit)
     const QColor base = lit ? mix(look.base, kWhite, 0.25) : mix(look.base, Qt::black, dim);
     const QColor band = lit ? mix(look.band, kWhite, 0.2) : mix(look.band, Qt::black, dim);
 
-    QImage img(112, 81, QImage::Format_RGB32);
-    img.fill(lit ? QColor(0x1C, 0x22, 0x5A) : kSpace);
+    // Drawn with soft edges on nothing, then laid on the window's face: the
+    // game keys the rest away, so no sky or dark fringe shows round a planet.
+    QImage img(112, 81, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter g(&img);
-    stars(g, 112, 81, lit ? 40 : 25, 7 + unsigned(colour.size()), lit ? 255 : 170);
     g.setRenderHint(QPainter::Antialiasing);
     const QPointF c(56, 40.5);
     const double r = 27;
@@ -305,14 +323,14 @@ QImage memoryPlanet(const QString& colour, bool lit)
         g.drawArc(ringBox, 180 * 16, 180 * 16); // front half
     }
     if (lit) {
-        g.setPen(QPen(kWhite, 2));
+        g.setPen(QPen(mix(look.base, Qt::black, 0.3), 2));
         for (auto s : {QPointF(16, 14), QPointF(96, 66), QPointF(97, 16), QPointF(14, 64)}) {
             g.drawLine(s - QPointF(4, 0), s + QPointF(4, 0));
             g.drawLine(s - QPointF(0, 4), s + QPointF(0, 4));
         }
     }
     g.end();
-    return img;
+    return onFace(img, kMemoryFace);
 }
 
 QImage saucerSprite(const QString& name)

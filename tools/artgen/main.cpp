@@ -103,8 +103,8 @@ std::vector<Out> bitmaps()
     for (int i = 0; i < 5; ++i)
         v.push_back({pegs[i], 32, 32, true, [i] { return peg(i); }});
     for (const char* c : {"BLUE", "RED", "GREEN", "PURPLE", "YELLOW"}) {
-        v.push_back({c, 112, 81, false, [c] { return memoryPlanet(c, false); }});
-        v.push_back({QString("HI") + c, 112, 81, false, [c] { return memoryPlanet(c, true); }});
+        v.push_back({c, 112, 81, true, [c] { return memoryPlanet(c, false); }});
+        v.push_back({QString("HI") + c, 112, 81, true, [c] { return memoryPlanet(c, true); }});
     }
 
     for (const char* n : {"UFO", "BONUS", "BOOM", "NERD", "NERDHIT"})

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <vector>
 
 namespace art {
 namespace {
@@ -18,6 +19,9 @@ const Skin kPale{QColor(0xBF, 0xD0, 0xB8), QColor(0x6A, 0x7E, 0x66), QColor(0xDD
                  QColor(0xD8, 0xD0, 0xA8), QColor(0x8A, 0x84, 0x6A)};
 
 const QColor kInk(0x1A, 0x1A, 0x26);
+const QColor kRim(0x0C, 0x10, 0x0C);
+const QColor kShirtLine(0x9C, 0x48, 0x00), kJeansLine(0x1C, 0x30, 0x78), kCapLine(0x86, 0x16, 0x16);
+const QColor kDiaperLine(0x8C, 0x96, 0xAA);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kMouth(0xA0, 0x16, 0x2A);
 const QColor kTongue(0xFF, 0x80, 0x9C);
@@ -32,6 +36,10 @@ const QColor kSparkLine(0xC0, 0x80, 0x00);
 
 enum class Eye { Open, Blink, Happy, Sad, Squeeze, Half, Closed };
 enum class Mouth { None, Smile, Grin, Frown, O, Wide, Chew, Flat, Wavy };
+
+const QColor kSpoon(0xD0, 0xD4, 0xDC), kSpoonLine(0x60, 0x68, 0x78);
+const Palette kCerealPal{{'f', QColor(0xF4, 0xB0, 0x30)}, {'o', QColor(0xA0, 0x60, 0x10)}, {'m', QColor(0xFF, 0xFF, 0xFF)},
+                         {'b', QColor(0x3C, 0x8C, 0xF0)}, {'s', QColor(0xA8, 0xD4, 0xFF)}, {'L', QColor(0x14, 0x38, 0x80)}};
 
 const Palette kFacePal{{'k', kInk}, {'w', kWhite}, {'r', kMouth}, {'p', kTongue}};
 
@@ -84,6 +92,7 @@ private:
     void blush();
     void arm(QPoint shoulder, QPoint hand);
     void teenCap();
+    void rim();
     void babyDiaper(const QColor& fill, const QColor& line, bool stained);
     void sparkle(int x, int y, bool big);
     void bubble(int x, int y, int r);
@@ -93,6 +102,8 @@ private:
 
     // props
     void burger(int x, int y, bool bitten);
+    void cerealBowl(int x, int y);
+    void spoon(int x, int y, bool loaded);
     void bottle(int x, int y, int tilt, int level);
     void syringe(int x, int y, bool pressed);
     void book(int x, int y, bool turning);
@@ -156,8 +167,8 @@ void PetPainter::bodyBelow()
     }
     // Teen: T-shirt, jeans and trainers.
     const int top = int(g_.hcy + g_.hry) - 1;
-    const QColor shirt(0xFF, 0x8A, 0x1C), shirtLine(0x9C, 0x48, 0x00);
-    const QColor jeans(0x3E, 0x64, 0xD0), jeansLine(0x1C, 0x30, 0x78);
+    const QColor shirt(0xFF, 0x8A, 0x1C), shirtLine = kShirtLine;
+    const QColor jeans(0x3E, 0x64, 0xD0), jeansLine = kJeansLine;
     const QColor shoe(0x30, 0x30, 0x38), sole(0xF4, 0xF4, 0xF4);
     p_.rect(14, 31, 12, 5, jeansLine);
     p_.rect(15, 31, 4, 4, jeans);
@@ -192,7 +203,7 @@ void PetPainter::head()
 
 void PetPainter::teenCap()
 {
-    const QColor cap(0xE5, 0x39, 0x35), capLine(0x86, 0x16, 0x16);
+    const QColor cap(0xE5, 0x39, 0x35), capLine = kCapLine;
     const int top = int(g_.hcy - g_.hry);
     Mask crown(40, 40);
     crown.ellipse(g_.hcx, g_.hcy - 0.5, g_.hrx + 0.4, g_.hry + 0.4);
@@ -352,6 +363,22 @@ void PetPainter::burger(int x, int y, bool bitten)
     }
 }
 
+// The baby's oatmeal, the same blue bowl of flakes as on its food button.
+// (x, y) is the top-left of the heap; the bowl is 11 wide and 7 high.
+void PetPainter::cerealBowl(int x, int y)
+{
+    p_.stamp(x, y, {"...ofo.ofo.", ".ofoffofoo.", "LmmmmmmmmmL", "LbbbbbbbbbL", "LbsbbbbbbbL", ".LbbbbbbbL.", "..LLLLLLL.."},
+             kCerealPal);
+}
+
+// A spoon's bowl, 4x3 with (x, y) its top-left; a flake on it when loaded.
+void PetPainter::spoon(int x, int y, bool loaded)
+{
+    p_.stamp(x, y, {".LL.", "LssL", ".LL."}, {{'L', kSpoonLine}, {'s', kSpoon}});
+    if (loaded)
+        p_.stamp(x + 1, y - 1, {"fo"}, kCerealPal);
+}
+
 void PetPainter::bottle(int x, int y, int /*tilt*/, int level)
 {
     // A glass of orange juice held below the mouth, a striped straw into it.
@@ -415,6 +442,25 @@ void PetPainter::glove(int x, int y)
     p_.set(x, y, QColor(0x5A, 0x2C, 0x0C));
 }
 
+// Darkens the figure's own outline where it meets the background, so the
+// pet reads on any wallpaper (green on the palm leaves, pale on the sea).
+// Only the outline colours of the body, its clothes and its diaper: the
+// antenna tips, the props and the loose bits (sparkles, tears, bubbles, Zs)
+// keep theirs.
+void PetPainter::rim()
+{
+    const std::vector<QColor> lines{skin_.line, kShirtLine, kJeansLine, kCapLine, kDiaperLine};
+    const Pix before(p_.img);
+    for (int y = 0; y < p_.h(); ++y)
+        for (int x = 0; x < p_.w(); ++x) {
+            const QColor c = before.get(x, y);
+            if (!before.opaque(x, y) || std::find(lines.begin(), lines.end(), c) == lines.end())
+                continue;
+            if (!before.opaque(x - 1, y) || !before.opaque(x + 1, y) || !before.opaque(x, y - 1) || !before.opaque(x, y + 1))
+                p_.set(x, y, mix(c, kRim, 0.8));
+        }
+}
+
 QImage PetPainter::draw()
 {
     Eye eye = Eye::Open;
@@ -460,7 +506,7 @@ QImage PetPainter::draw()
     if (g_.baby) {
         const bool bare = pose_ == Pose::Clean && f_ == 0;
         if (!bare)
-            babyDiaper(kWhite, QColor(0x8C, 0x96, 0xAA), pose_ == Pose::Dirty);
+            babyDiaper(kWhite, kDiaperLine, pose_ == Pose::Dirty);
     }
     if (g_.teen)
         teenCap();
@@ -542,6 +588,25 @@ QImage PetPainter::draw()
         p_.line(33, g_.eyeY + 1, 31, g_.eyeY + 3, QColor(0x80, 0x80, 0x90));
         break;
     case Pose::Eat:
+        if (g_.baby) {
+            // oatmeal: the bowl held low in the left hand, the spoon in the right
+            arm(sL, {7, 34});
+            if (f_ == 0) {
+                // a spoonful on its way into the open mouth
+                p_.line(27, 30, 31, 34, kSpoonLine);
+                spoon(23, 28, true);
+                arm(sR, {31, 34});
+                cerealBowl(1, 29);
+            } else {
+                arm(sR, g_.restR);
+                cerealBowl(1, 29);
+                // the spoon left standing in the bowl, and a dropped flake
+                p_.line(3, 30, 1, 26, kSpoonLine);
+                spoon(0, 23, false);
+                p_.set(19, 34, kCerealPal.at('f'));
+            }
+            break;
+        }
         arm(sL, g_.restL);
         if (f_ == 0) {
             arm(sR, {sR.x() + 1, mY + 1});
@@ -659,6 +724,7 @@ QImage PetPainter::draw()
         }
         break;
     }
+    rim();
     return p_.img;
 }
 

@@ -103,7 +103,9 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OpenUrl) OpenUrl(url_);
 }
 
-Dissolve::Dissolve(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Dissolve::Dissolve(QWidget* parent, Platform& platform) : QWidget(parent), platform_(platform) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Dissolve::SetTarget(const QImage& picture) {
     target_ = QImage(size(), QImage::Format_RGB32);
@@ -121,8 +123,17 @@ void Dissolve::Execute(unsigned seed) {
     std::vector<int> order(std::size_t(total), 0);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-    for (int start = 0; start < total; start += PixelsPerBatch) {
-        const int end = std::min(total, start + PixelsPerBatch);
+    const int batches = (total + PixelsPerBatch - 1) / PixelsPerBatch;
+    const std::int64_t began = platform_.clock.TickCount();
+    for (int batch = 0; batch < batches; ++batch) {
+        // Each batch waits for its moment, the first at once and the last at
+        // DurationMs; a sleep, so no event is handled meanwhile.
+        if (batch > 0) {
+            const std::int64_t due = began + std::int64_t(DurationMs) * batch / (batches - 1);
+            const std::int64_t wait = due - platform_.clock.TickCount();
+            if (wait > 0) platform_.waiter.Sleep(int(wait));
+        }
+        const int start = batch * PixelsPerBatch, end = std::min(total, start + PixelsPerBatch);
         for (int i = start; i < end; ++i) {
             const int x = order[std::size_t(i)] % w, y = order[std::size_t(i)] / w;
             shown_.setPixel(x, y, target_.pixel(x, y));

@@ -1,6 +1,8 @@
 #pragma once
 // The small controls of the game's windows: the status line, the link label
 // and the splash's dissolve.
+#include "platform/Platform.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,13 +83,15 @@ private:
 };
 
 // Turns a black start into its target picture pixel by pixel in random order,
-// painting after each batch and handling no events meanwhile.
+// painting after each batch and handling no events meanwhile. The batches are
+// spread over DurationMs on the platform's clock, so the eye can follow them.
 class Dissolve : public QWidget {
 public:
-    explicit Dissolve(QWidget* parent);
+    Dissolve(QWidget* parent, Platform& platform);
     void SetTarget(const QImage& picture);
     QColor TargetBackground = QColor(0, 0, 128);  // navy
     int PixelsPerBatch = 500;
+    int DurationMs = 1000;
     void Execute(unsigned seed);
     const QImage& Shown() const { return shown_; }
 
@@ -95,6 +99,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    Platform& platform_;
     QImage target_;
     QImage shown_;
 };
