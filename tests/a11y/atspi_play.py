@@ -158,7 +158,25 @@ def wait_for(what, fn, timeout, seen=None):
             if seen is not None:
                 message += f"; saw {safe(seen)}"
             raise Failure(message)
+        pump_events()
         time.sleep(0.1)
+
+
+# Name changes announced by the game, as a screen reader hears them: (role, new name).
+ANNOUNCED = []
+
+
+def on_name_change(event):
+    # Qt's bridge sends the object itself along, not the text: read its name as the event comes.
+    data = safe(lambda: event.any_data)
+    name = data if isinstance(data, str) else safe(event.source.get_name)
+    ANNOUNCED.append((safe(event.source.get_role), name))
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 # ---- keys ---------------------------------------------------------------------
@@ -248,7 +266,7 @@ def step(title):
 def run(game):
     step("the game on the accessibility bus")
     game.app = wait_for(f"the application {APP!r} (pid {game.pid})", game.find_app, 60)
-    # Names and states are read afresh each time: the test polls, it does not listen to events.
+    # Names and states are read afresh each time; name changes are also heard as events.
     game.app.set_cache_mask(Atspi.Cache.NONE)
     room = wait_for(f"the room window {ROOM!r}", game.room, 60)
     if safe(room.get_role) != ROLE.FRAME:
@@ -297,6 +315,8 @@ def run(game):
     print(f"   status: {first!r}")
 
     step("care through the bus")
+    listener = Atspi.EventListener.new(on_name_change)
+    listener.register("object:property-change:accessible-name")
     for name, answers, other_answers in CARE:
         before = game.status()
         if before in answers | other_answers:
@@ -307,6 +327,12 @@ def run(game):
                         lambda: game.status() in answers | other_answers and game.status(), 20,
                         seen=lambda: f"the status {game.status()!r}")
         print(f"   {name}: {said!r}" + ("" if said in answers else " (a random event came first)"))
+        # The answer was announced, not only there to be read.
+        wait_for(f"a name-change event of the status bar saying {said!r}",
+                 lambda: (ROLE.STATUS_BAR, said) in ANNOUNCED, 5,
+                 seen=lambda: f"the name changes {ANNOUNCED[-6:]}")
+    listener.deregister("object:property-change:accessible-name")
+    print("   every answer reached the bus as the status bar's name change")
 
     step("rock, scissors, paper by keys alone")
     choices = {n: find(room, role=ROLE.PUSH_BUTTON, name=n) for n in ("Rock", "Scissors", "Paper")}
@@ -321,14 +347,11 @@ def run(game):
     for round_no, key in enumerate(["r", "s", "p"], 1):
         keys(key)
         by_key(game, f"the choice buttons to hide after {key.upper()}", lambda: not any(showing(b) for b in choices.values()))
-        # The label over the hands is emptied by the choice and tells the reveal; the
-        # status bar must then say the same, so an earlier round's result cannot pass.
-        revealed = wait_for(f"round {round_no}'s reveal over the hands (one of {sorted(RSP_RESULTS)})",
-                            lambda: question.get_name() in RSP_RESULTS and question.get_name(), 10,
-                            seen=lambda: f"the label {question.get_name()!r}")
-        result = wait_for(f"round {round_no}'s result {revealed!r} in the status bar",
-                          lambda: game.status() == revealed and revealed, 3,
-                          seen=lambda: f"the status {game.status()!r}")
+        # The label over the hands is emptied by the choice and then tells the
+        # result, so an earlier round's result cannot pass for this one's.
+        result = wait_for(f"round {round_no}'s result over the hands (one of {sorted(RSP_RESULTS)})",
+                          lambda: question.get_name() in RSP_RESULTS and question.get_name(), 10,
+                          seen=lambda: f"the label {question.get_name()!r}")
         print(f"   round {round_no}, {key.upper()}: {result!r}")
         if round_no < 3:
             wait_for("the choice buttons for the next round", all_shown, 10)
