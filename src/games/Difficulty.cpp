@@ -1,28 +1,36 @@
 #include "games/Difficulty.h"
 
 #include "platform/Resources.h"
+#include "platform/widgets/Access.h"
 #include "platform/widgets/Picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vz {
 
 namespace {
-// A panel that chooses when it, its picture or its label is clicked.
+// A panel that chooses when it, its picture or its label is clicked, or when
+// it has the focus and Space or Enter is pressed.
 class ChoicePanel : public QFrame {
 public:
-    ChoicePanel(QWidget* parent, int top, const char* picture, const char* caption, std::function<void()> choose)
+    ChoicePanel(QWidget* parent, int top, const char* picture, const char* shows, const char* caption, int key,
+                std::function<void()> choose)
         : QFrame(parent), choose_(std::move(choose)) {
         setGeometry(0, top, 129, 53);
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
         auto* pic = new Picture(this, false, false, true);
         pic->setGeometry(8, 8, 40, 40);
         pic->SetPicture(BitmapResource(picture), picture);
         pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pic->setAccessibleName(QString::fromLatin1(shows));
         auto* label = new QLabel(QString::fromLatin1(caption), this);
         QFont font = label->font();
         font.setPointSize(12);
@@ -32,19 +40,58 @@ public:
         label->adjustSize();
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(QString::fromLatin1(caption));
+        setAccessibleDescription(QStringLiteral("Key %1").arg(key));
+        setToolTip(QStringLiteral("%1 (key %2)").arg(QString::fromLatin1(caption)).arg(key));
     }
+    void Choose() { choose_(); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (rect().contains(e->position().toPoint())) choose_();
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        const int k = e->key();
+        if (!e->isAutoRepeat() && (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            choose_();
+            return;
+        }
+        QFrame::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        DrawFocusMark(p, rect().adjusted(1, 1, -1, -1));
+    }
 
 private:
     std::function<void()> choose_;
 };
+
+// To assistive technology a panel is a push button with a Press action.
+class ChoicePanelAccessible : public QAccessibleWidget {
+public:
+    explicit ChoicePanelAccessible(ChoicePanel* p) : QAccessibleWidget(p, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) static_cast<ChoicePanel*>(widget())->Choose();
+    }
+};
+
+QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
+    if (auto* p = dynamic_cast<ChoicePanel*>(object)) return new ChoicePanelAccessible(p);
+    return nullptr;
+}
 }  // namespace
 
 TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PanelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setWindowTitle(QStringLiteral("Difficulty?"));
     // A tool window without title-bar buttons: a choice closes it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -57,9 +104,14 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     title->setFont(font);
     title->move(4, 6);
     title->adjustSize();
-    new ChoicePanel(this, 28, "EASY", "Easy", [this] { EasyClick(); });
-    new ChoicePanel(this, 88, "MEDIUM", "Medium", [this] { MedClick(); });
-    new ChoicePanel(this, 148, "HARD", "Hard", [this] { HardClick(); });
+    easy_ = new ChoicePanel(this, 28, "EASY", "One saucer", "Easy", 1, [this] { EasyClick(); });
+    new ChoicePanel(this, 88, "MEDIUM", "Two saucers", "Medium", 2, [this] { MedClick(); });
+    new ChoicePanel(this, 148, "HARD", "Three saucers", "Hard", 3, [this] { HardClick(); });
+}
+
+void TDifficultyForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    easy_->setFocus();  // each choosing starts on Easy, whatever was chosen last
 }
 
 void TDifficultyForm::Choose(int timeLeft, int interval) {
@@ -80,6 +132,14 @@ void TDifficultyForm::closeEvent(QCloseEvent* e) {
 
 void TDifficultyForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
+        switch (e->key()) {
+            case Qt::Key_1: EasyClick(); return;
+            case Qt::Key_2: MedClick(); return;
+            case Qt::Key_3: HardClick(); return;
+            default: break;
+        }
+    }
     QDialog::keyPressEvent(e);
 }
 

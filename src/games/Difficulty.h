@@ -20,11 +20,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // 1, 2, 3: Easy, Medium, Hard
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Choose(int timeLeft, int interval);
     bool choosing_ = false;
+    QWidget* easy_ = nullptr;  // the panel the focus starts on
 };
 
 }  // namespace vz

@@ -18,16 +18,32 @@ int NextSaucerInterval(int iv) {
 }
 
 namespace {
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, bool bold, const char* colour) {
+// The ground of the score, time and level values: the field's own space, on
+// which the yellow reads well (on the window's grey it all but vanishes).
+const QColor kValueGround(10, 14, 44);
+
+// A caption is bold blue on the window's grey; a value is yellow on the dark ground.
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, bool value) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     QFont font(QStringLiteral("DejaVu Sans Mono"));  // the fixed-pitch system font
     font.setPixelSize(12);
-    font.setBold(bold);
+    font.setBold(!value);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(QLatin1String(colour)));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, value ? QColor(Qt::yellow) : QColor(Qt::blue));
+    if (value) pal.setColor(QPalette::Window, kValueGround);
+    label->setPalette(pal);
+    label->setAutoFillBackground(value);
+    if (value) label->setIndent(3);
     label->move(x, 234);
     label->setMinimumWidth(56);
     return label;
+}
+
+// A picture a screen reader names by what it shows; its hint, if any, describes it.
+void Name(Picture* pic, const char* name) {
+    pic->setAccessibleName(QString::fromLatin1(name));
+    pic->setAccessibleDescription(pic->toolTip());
 }
 }  // namespace
 
@@ -40,6 +56,9 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     Client->setPalette(pal);
     Game1 = menuBar()->addAction(QStringLiteral("&New Game"));
     Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    Help1->setShortcut(QKeySequence::HelpContents);
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    Client->setAccessibleName(windowTitle());
     connect(Game1, &QAction::triggered, this, [this] { Game1Click(); });
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
 
@@ -55,6 +74,7 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     Bevel1 = new QFrame(Client);
     Bevel1->setGeometry(0, 0, 416, 230);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setAccessibleName(QStringLiteral("Play field"));
     BackgroundPic = picture("SPACE", {1, 1, 414, 228}, false, false, nullptr);
     FarPlanet = picture("FARPLANET", {287, 21, 54, 40}, true, false, "Too far away to hit..");
     SaucerPic = picture("UFO", {8, 8, 33, 32}, true, true, "Shoot him!");
@@ -62,15 +82,28 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     Planet = picture("PLANET1", {8, 72, 65, 64}, true, false, "Don't hit Zibble planets!");
     BonusPic = picture("BONUS", {48, 8, 33, 36}, true, true, nullptr);
     Missile = picture("MISSILE", {384, 200, 27, 25}, true, true, nullptr);
-    Label5 = MakeLabel(Client, "Score:", 0, true, "blue");
-    Label6 = MakeLabel(Client, "00", 64, false, "yellow");
-    Label7 = MakeLabel(Client, "Time left:", 120, true, "blue");
+    Label5 = MakeLabel(Client, "Score:", 0, false);
+    Label6 = MakeLabel(Client, "00", 64, true);
+    Label6->setMinimumWidth(50);  // its ground ends short of "Time left:"
+    Label7 = MakeLabel(Client, "Time left:", 120, false);
     Label7->setMinimumWidth(90);
-    Label8 = MakeLabel(Client, "00 seconds", 216, false, "yellow");
+    Label8 = MakeLabel(Client, "00 seconds", 216, true);
     Label8->setMinimumWidth(100);
-    Label11 = MakeLabel(Client, "Level:", 328, true, "blue");
-    Label12 = MakeLabel(Client, "00", 392, false, "yellow");
+    Label11 = MakeLabel(Client, "Level:", 328, false);
+    Label12 = MakeLabel(Client, "00", 392, true);
+    Label12->setMinimumWidth(415 - 392);  // its ground ends at the window's edge
+    Label5->setBuddy(Label6);  // each value is labelled by its caption for assistive technology
+    Label7->setBuddy(Label8);
+    Label11->setBuddy(Label12);
     MissileReady = picture("MISSILEICON", {8, 184, 37, 37}, true, true, "1 Missile Available");
+    Name(BackgroundPic, "Space");
+    Name(FarPlanet, "Far planet");
+    Name(SaucerPic, "Saucer");
+    Name(Planet, "Big Zibble planet");
+    Name(Planet2, "Small Zibble planet");
+    Name(BonusPic, "Bonus saucer");
+    Name(Missile, "Missile");
+    Name(MissileReady, "Missile ready");
 
     SaucerPic->OnMouseDown = [this](Qt::MouseButton b) { SaucerPicMouseDown(b); };
     BonusPic->OnMouseDown = [this](Qt::MouseButton b) { BonusPicMouseDown(b); };

@@ -4,12 +4,14 @@
 #include "platform/Resources.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace vz {
 
 namespace {
 const char* const kNames[] = {"BLUE", "RED", "GREEN", "PURPLE", "YELLOW"};
 const char* const kSounds[] = {"one.wav", "two.wav", "three.wav", "four.wav", "five.wav"};
+const char* const kSpoken[] = {"Blue planet", "Red planet", "Green planet", "Purple planet", "Yellow planet"};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char* colour) {
     auto* label = new QLabel(text, parent);
@@ -28,14 +30,21 @@ TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234),
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     Client->setPalette(pal);
     setWindowIcon(form.windowIcon());
+    Client->setAccessibleName(windowTitle());
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
     Help1 = menuBar()->addAction(QStringLiteral("&Help"));
+    Help1->setShortcut(QKeySequence::HelpContents);
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
     auto planet = [this](int x, int y, int digit) {
         auto* pic = new Picture(Client, true, false, true);
         pic->move(x, y);
         pic->setEnabled(false);
         pic->OnClick = [this, digit] { PlanetClick(digit); };
-        pic->setAccessibleName(QString::fromLatin1(kNames[digit - 1]));
+        // Each planet is played by its digit, which runs left to right across the window.
+        const QString key = QStringLiteral("Key %1").arg(digit);
+        pic->SetPressable(QString::fromLatin1(kSpoken[digit - 1]));
+        pic->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kSpoken[digit - 1]), key.toLower()));
+        pic->setAccessibleDescription(key);
         return pic;
     };
     red = planet(72, 56, 2);
@@ -49,12 +58,19 @@ TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234),
     Label3 = MakeLabel(Client, QStringLiteral("Guesses left:"), 144, 24, nullptr);
     Label3->adjustSize();
     Label4 = MakeLabel(Client, QString(), 224, 24, nullptr);
+    Label1->setBuddy(Label2);  // each value is labelled by its caption for assistive technology
+    Label3->setBuddy(Label4);
     Button1 = new QPushButton(QStringLiteral("Start Game"), Client);
     Button1->setGeometry(8, 8, 105, 33);
     QFont big = Button1->font();
     big.setPointSize(14);
     Button1->setFont(big);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setTabOrder(Button1, blue);
+    setTabOrder(blue, red);
+    setTabOrder(red, green);
+    setTabOrder(green, purple);
+    setTabOrder(purple, yellow);
     FormCreate();
 }
 
@@ -156,6 +172,7 @@ void TMemoryForm::CompareSequences() {
             for (int i = 0; i < 3; ++i) AppendDigit();
             EnablePlanets(false);
             Button1->show();
+            Button1->setFocus();  // the disabled planets left the focus nowhere
             GrowSequence = false;
             return;
         }
@@ -195,6 +212,21 @@ void TMemoryForm::Help1Click() { f.platform.help.ShowContext(53); }
 void TMemoryForm::showEvent(QShowEvent* e) {
     GameWindow::showEvent(e);
     if (!e->spontaneous()) FormShow();
+}
+
+void TMemoryForm::keyPressEvent(QKeyEvent* e) {
+    const int digit = e->key() - Qt::Key_0;
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && digit >= 1 && digit <= 5) {
+        if (!e->isAutoRepeat()) PlanetOf(digit)->Press();  // a disabled planet ignores it, as it does a click
+        return;
+    }
+    // Enter starts a game while the button offers one (a window, not a dialog: no default button).
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !Button1->isHidden()) {
+        Button1->click();
+        return;
+    }
+    GameWindow::keyPressEvent(e);
 }
 
 void TMemoryForm::closeEvent(QCloseEvent* e) {

@@ -44,6 +44,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // 1..5 play the planets
 
 private:
     Picture* PlanetOf(int digit) const;

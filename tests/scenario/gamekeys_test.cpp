@@ -1,0 +1,273 @@
+// The game windows by keyboard and screen reader: Memory Planets, Shoot the
+// Saucers and its difficulty chooser.
+#include "Fixture.h"
+
+#include "games/Difficulty.h"
+#include "games/Shootsource.h"
+#include "games/memory.h"
+#include "platform/widgets/Access.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <set>
+
+namespace vz::test {
+
+namespace {
+
+// A key goes where the window system sends it: to the window's focus widget, or the window.
+void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(to, key, mods);
+}
+
+// Shortcuts (access keys) only reach the active window; activation is queued.
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+}
+
+QString NameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+}  // namespace
+
+class GameKeysTest : public RoomTest {
+protected:
+    TForm1& Ready() { return RoomTest::Ready(3, 20.0f, 30, 80.0f); }  // a teenager: every game is open
+};
+
+// ---- Memory Planets ----------------------------------------------------------
+
+enum class Input { Mouse, Digits, TabAndSpace };
+
+struct MemoryEnd {
+    std::string Sequence, Length, Guesses;
+    std::vector<std::string> Boxes;
+    int Happiness;
+    bool StartShown, StartHasFocus, PlanetsEnabled;
+    bool operator==(const MemoryEnd&) const = default;
+    friend void PrintTo(const MemoryEnd& e, std::ostream* os) {
+        *os << "sequence " << e.Sequence << ", length " << e.Length << ", guesses " << e.Guesses << ", boxes";
+        for (const auto& b : e.Boxes) *os << " [" << b << "]";
+        *os << ", happiness +" << e.Happiness << (e.StartShown ? ", Start Game shown" : "")
+            << (e.StartHasFocus ? " with the focus" : "")
+            << (e.PlanetsEnabled ? ", planets enabled" : "");
+    }
+};
+
+class MemoryKeysTest : public GameKeysTest {
+protected:
+    // Opens a fresh room's game with the given rolls and plays `presses` (digits) by one input.
+    MemoryEnd Play(Input how, const std::string& rolls, const std::string& presses) {
+        TForm1& f = Ready();
+        TMemoryForm m(f);
+        f.MemoryForm = &m;
+        for (char r : rolls) sim.ScriptRoll(5, r - '1');
+        f.MemoryBut->click();
+        Activate(m);
+        const int happiness = Pet().Happiness;
+        switch (how) {
+            case Input::Mouse: QTest::mouseClick(m.Button1, Qt::LeftButton); break;
+            case Input::TabAndSpace: Key(m, Qt::Key_Space); break;  // the button has the focus
+            case Input::Digits:
+                Key(m, Qt::Key_Return);
+                EXPECT_TRUE(m.Button1->isHidden());
+                break;
+        }
+        Picture* const planets[] = {m.blue, m.red, m.green, m.purple, m.yellow};
+        for (char d : presses) {
+            Picture* planet = planets[d - '1'];
+            switch (how) {
+                case Input::Mouse: QTest::mouseClick(planet, Qt::LeftButton); break;
+                case Input::Digits: Key(m, Qt::Key(Qt::Key_0 + (d - '0'))); break;
+                case Input::TabAndSpace:
+                    for (int i = 0; i < 8 && m.focusWidget() != planet; ++i) Key(m, Qt::Key_Tab);
+                    EXPECT_EQ(m.focusWidget(), planet);
+                    Key(m, Qt::Key_Space);
+                    break;
+            }
+        }
+        MemoryEnd end{m.Sequence, m.Label2->text().toStdString(), m.Label4->text().toStdString(), {},
+                      Pet().Happiness - happiness, !m.Button1->isHidden(), m.focusWidget() == m.Button1,
+                      m.blue->isEnabled()};
+        for (const auto& b : sim.Boxes) end.Boxes.push_back(b.Text);
+        m.close();
+        return end;
+    }
+};
+
+TEST_F(MemoryKeysTest, AGamePlayedByKeysEndsAsTheMouseGameDoes) {
+    struct Case { const char* what; std::string rolls, presses; MemoryEnd expected; };
+    const std::string ok = "Success!", wrong = "Hmm, that's not it.", out = "Uh oh, you're out of guesses. Try again!";
+    const Case cases[] = {
+        {"repeated", "1352", "135", {"1352", "4", "3", {ok}, 0, false, false, true}},
+        {"wrong at once", "224", "1", {"224", "3", "2", {wrong}, 0, false, false, true}},
+        {"four mistakes", "555123", "1111", {"123", "3", "Game over!", {wrong, wrong, wrong, wrong, out}, 0, true, true, false}},
+        {"five planets", "123451", "123" "1234" "12345", {"123451", "6", "3", {ok, ok, ok}, 1, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        const std::pair<Input, const char*> inputs[] = {
+            {Input::Mouse, "mouse"}, {Input::Digits, "digits"}, {Input::TabAndSpace, "Tab and Space"}};
+        for (const auto& [how, name] : inputs) EXPECT_EQ(Play(how, c.rolls, c.presses), c.expected) << c.what << " by " << name;
+    }
+}
+
+TEST_F(MemoryKeysTest, PlanetKeysWaitForStartGameAndF1OpensHelp) {
+    TForm1& f = Ready();
+    TMemoryForm m(f);
+    f.MemoryForm = &m;
+    f.MemoryBut->click();
+    Activate(m);
+    sim.ClearRecords();
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_5}) Key(m, k);
+    EXPECT_TRUE(sim.Sounds.empty());  // no planet lit, as a click on a disabled planet
+    EXPECT_EQ(m.Entered, "");
+    Key(m, Qt::Key_F1);
+    EXPECT_EQ(sim.HelpRequests.size(), 1u);
+}
+
+// ---- Shoot the Saucers and its chooser ----------------------------------------
+
+class SaucerKeysTest : public GameKeysTest {
+protected:
+    std::unique_ptr<TDifficultyForm> chooser = std::make_unique<TDifficultyForm>();
+};
+
+TEST_F(SaucerKeysTest, NewGameAndEachLevelAreChosenByKeys) {
+    TForm1& f = Ready();
+    TSaucerForm s(f, *chooser);
+    f.SaucerForm = &s;
+    f.SaucerBut->click();
+    struct Case { std::vector<Qt::Key> keys; int time, interval; };
+    const Case cases[] = {
+        {{Qt::Key_1}, 100, 1500},
+        {{Qt::Key_2}, 50, 1250},
+        {{Qt::Key_3}, 40, 750},
+        {{Qt::Key_Space}, 100, 1500},  // the chooser opens on Easy
+        {{Qt::Key_Tab, Qt::Key_Return}, 50, 1250},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, 40, 750},
+    };
+    for (const Case& c : cases) {
+        Activate(s);
+        Key(s, Qt::Key_N, Qt::AltModifier);  // "&New Game"
+        ASSERT_FALSE(chooser->isHidden());
+        Activate(*chooser);
+        for (Qt::Key k : c.keys) Key(*chooser, k);
+        EXPECT_TRUE(chooser->isHidden());
+        EXPECT_EQ(s.TimeLeft, c.time);
+        EXPECT_EQ(s.MoveTimer->Interval(), c.interval);
+        EXPECT_TRUE(s.MoveTimer->Enabled());
+        EXPECT_EQ(sim.CursorSlot, CrCrosshair);
+    }
+    // A screen reader presses a level as it would a button.
+    s.Game1Click();
+    for (QWidget* w : chooser->findChildren<QWidget*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (a->role() == QAccessible::Button && a->text(QAccessible::Name) == "Medium")
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_EQ(s.TimeLeft, 50);
+    Activate(s);
+    Key(s, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(sim.HelpRequests.size(), 1u);
+}
+
+// ---- every window ----------------------------------------------------------------
+
+class GameNamesTest : public GameKeysTest {
+protected:
+    // Every visible widget of the window has a name; one that takes the focus is a button with a Press action.
+    void CheckNames(QWidget& window, const char* state) {
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            seen.insert(w);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << state << ": " << w->metaObject()->className() << " at " << w->x() << "," << w->y();
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) {
+                EXPECT_EQ(a->role(), QAccessible::Button) << state << ": " << NameOf(w).toStdString();
+                ASSERT_NE(a->actionInterface(), nullptr);
+                EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            }
+        }
+    }
+    std::set<QWidget*> seen;
+};
+
+TEST_F(GameNamesTest, EveryVisibleControlHasANameInEveryState) {
+    TForm1& f = Ready();
+    TMemoryForm m(f);
+    f.MemoryForm = &m;
+    f.MemoryBut->click();
+    CheckNames(m, "memory, ready");
+    m.Button1->click();
+    CheckNames(m, "memory, playing");
+    EXPECT_EQ(NameOf(m.green), "Green planet");
+    EXPECT_EQ(NameOf(m.Label2), "3");  // a value is read as shown
+    m.close();
+
+    TDifficultyForm chooser;
+    TSaucerForm s(f, chooser);
+    f.SaucerForm = &s;
+    f.SaucerBut->click();
+    CheckNames(s, "saucers, idle");
+    s.Game1Click();
+    CheckNames(chooser, "chooser");
+    chooser.EasyClick();
+    CheckNames(s, "saucers, running");
+    sim.Advance(25200);  // the bonus saucer shows
+    CheckNames(s, "saucers, bonus");
+    s.BackgroundPicMouseDown(Qt::RightButton, {20, 20});
+    CheckNames(s, "saucers, missile");
+    EXPECT_EQ(NameOf(s.Label8), s.Label8->text());
+    for (QWidget* w : std::initializer_list<QWidget*>{m.yellow, s.BonusPic, s.Missile, s.MissileReady})
+        EXPECT_TRUE(seen.count(w)) << NameOf(w).toStdString() << " was never checked";
+}
+
+// The colour that covers most of the widget's shown part in its window, as painted.
+QColor ColourBehind(QWidget* w) {
+    const QRect shown = w->visibleRegion().boundingRect();
+    const QImage shot = w->window()->grab(shown.translated(w->mapTo(w->window(), QPoint(0, 0)))).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+    auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return QColor::fromRgb(most->first);
+}
+
+TEST_F(GameNamesTest, EveryLabelReadsAtFourAndAHalfToOne) {
+    auto check = [](QWidget& window) {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            const QColor behind = ColourBehind(label);  // painting polishes the label's palette first
+            const QColor text = label->palette().color(label->foregroundRole());
+            EXPECT_GE(ContrastRatio(text, behind), 4.5) << window.windowTitle().toStdString() << ", "
+                << label->text().toStdString() << ": " << text.name().toStdString() << " on " << behind.name().toStdString();
+        }
+    };
+    TForm1& f = Ready();
+    TMemoryForm m(f);
+    f.MemoryForm = &m;
+    f.MemoryBut->click();
+    m.Button1->click();
+    check(m);
+    m.close();
+
+    TDifficultyForm chooser;
+    TSaucerForm s(f, chooser);
+    f.SaucerForm = &s;
+    f.SaucerBut->click();
+    s.Game1Click();
+    check(chooser);
+    chooser.HardClick();
+    sim.Advance(1000);
+    for (QLabel* value : {s.Label6, s.Label8, s.Label12})
+        EXPECT_EQ(value->palette().color(value->foregroundRole()), QColor(Qt::yellow));  // the values stay yellow
+    check(s);
+}
+
+}  // namespace vz::test
