@@ -21,6 +21,7 @@ TSplash::TSplash(Platform& platform) : QWidget(nullptr), platform_(platform) {
     HarmFade1 = new Dissolve(this, platform);
     HarmFade1->setGeometry(0, 0, 350, 64);
     HarmFade1->SetTarget(BitmapResource("SPLASH"));
+    HarmFade1->setAccessibleName(QStringLiteral("Virtual Zibble by Zibble Games"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(351 / 2, 66 / 2));
 }

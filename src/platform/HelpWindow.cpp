@@ -57,6 +57,8 @@ QString HelpPageHtml(const HelpPage& page) {
 
 HelpWindow::HelpWindow() : topics_(new QListWidget(this)), text_(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Virtual Zibble Help"));
+    topics_->setAccessibleName(QStringLiteral("Topics"));
+    text_->setAccessibleName(QStringLiteral("Help text"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(topics_, 1);
     layout->addWidget(text_, 3);

@@ -2,6 +2,8 @@
 #include "Fixture.h"
 
 #include "app/About.h"
+#include "app/SplashScreen.h"
+#include "platform/HelpWindow.h"
 #include "games/MM.h"
 #include "pet/NamePet.h"
 #include "platform/widgets/Access.h"
@@ -228,6 +230,10 @@ TEST_F(AccessTest, EveryControlHasAName) {
     EXPECT_EQ(Unnamed(&about), QStringList());
     TInputName name(f);
     EXPECT_EQ(Unnamed(&name), QStringList());
+    TSplash splash(sim.Get());
+    EXPECT_EQ(Unnamed(&splash), QStringList());
+    HelpWindow help;
+    EXPECT_EQ(Unnamed(&help), QStringList());
 }
 
 TEST_F(AccessTest, TextsStandOutFromTheirGround) {
