@@ -195,34 +195,42 @@ game=$!
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for Master Mind"
 sleep 3
 focus "$room"
-xdotool key g
-mm=$(wait_window "Master Mind!" 15) || fail "the key G did not open Master Mind: $(cat "$tmp/game.log")"
+xdotool mousemove --window "$room" 282 $(( $(client_top "$room" 250) + 143 )) click 1
+mm=$(wait_window "Master Mind!" 15) || fail "Master Mind did not open: $(cat "$tmp/game.log")"
 focus "$mm"
-xdotool key r g b y Return y
+# By the mouse, as the game has always been played: red, green, blue, yellow, score, then yellow again.
+mm_top=$(client_top "$mm" 225)
+for x in 20 60 100 140; do xdotool mousemove --window "$mm" "$x" $(( mm_top + 202 )) click 1; sleep 0.1; done
+xdotool mousemove --window "$mm" 200 $(( mm_top + 20 )) click 1; sleep 0.2
+xdotool mousemove --window "$mm" 140 $(( mm_top + 202 )) click 1
 sleep 0.5
 import -window root "$shots/10-master-mind.png"
-# The first place's peg: yellow while the game lasts, white in a new game.
-peg_blue() {
+# The first place's peg, averaged: yellow while the game lasts (much more red
+# than blue), white and grey in a new game.
+peg_yellow() {
   import -window "$mm" "$tmp/mm.png"
-  convert "$tmp/mm.png" -crop "1x1+16+$(( $(client_top "$mm" 225) + 23 ))" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\3/p' | head -n 1
+  local rgb
+  rgb=$(convert "$tmp/mm.png" -crop "28x28+2+$(( $(client_top "$mm" 225) + 9 ))" +repage -resize 1x1\! -depth 8 txt:- |
+        sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \3/p' | head -n 1)
+  awk -v rb="$rgb" 'BEGIN { split(rb, c, " "); exit !(c[1] - c[2] > 80) }'
 }
-[ "$(peg_blue)" -lt 100 ] || fail "the keys did not place a yellow peg"
+peg_yellow || fail "the clicks did not place a yellow peg"
 xmessage -name other -title "Another program" "another program" & other=$!
 otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
 focus "$otherwin"
 [ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program did not take the focus"
 focus "$mm"
 kill "$other" 2>/dev/null || true
-[ "$(peg_blue)" -lt 100 ] || fail "a return from another program started a new game"
+peg_yellow || fail "a return from another program started a new game"
 # A click on the held room: the game stays in front and keeps its game.
-xdotool mousemove --window "$room" 150 120 click 1
+xdotool mousemove --window "$room" 12 $(( $(client_top "$room" 250) + 120 )) click 1  # beside the game window
 sleep 1
 import -window root "$shots/11-room-clicked.png"
 [ "$(xdotool getactivewindow)" = "$mm" ] || fail "the held room took the game window's place"
 stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n . | sed -n 's/^\([0-9]*\):0x0*\([0-9a-f]*\)$/\1 \2/p')
 rank() { echo "$stack" | awk -v id="$(printf '%x' "$1")" '$2 == id { print $1 }'; }
 [ "$(rank "$mm")" -gt "$(rank "$room")" ] || fail "the game window is not above the room"
-[ "$(peg_blue)" -lt 100 ] || fail "a click on the room started a new game"
+peg_yellow || fail "a click on the room started a new game"
 wmctrl -c "Master Mind!"
 sleep 1
 signal_game TERM 0
