@@ -119,8 +119,21 @@ public:
     virtual void ShowContext(int context) = 0;
 };
 
+// A clip's frames handed over one at a time, as they are shown.
+class FrameStream {
+public:
+    virtual ~FrameStream() = default;
+    // The next frame, or nothing at the end of the clip or once the stream failed.
+    virtual std::optional<QImage> Next() = 0;
+    // The stream ended before its last frame: the decoder hung, died or lied.
+    virtual bool Failed() const = 0;
+};
+
+// A clip's frames, either all at once in Frames or, where Stream is set, one
+// at a time from it (Frames then stays empty).
 struct DecodedClip {
     std::vector<QImage> Frames;
+    std::shared_ptr<FrameStream> Stream;
     double FramesPerSecond = 15.0;
 };
 

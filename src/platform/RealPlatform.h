@@ -1,6 +1,6 @@
 #pragma once
-// The services on the real desktop: Qt, SDL2_mixer, FFmpeg (loaded with the first clip).
-#include "platform/ClipModule.h"
+// The services on the real desktop: Qt, SDL2_mixer, and FFmpeg in a child process for each clip.
+#include "platform/ClipProcess.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
@@ -133,7 +133,7 @@ private:
     QtDialogs dialogs_;
     QtCursors cursors_;
     RealHelp help_;
-    ClipModule video_{ClipModule::BesideProgram()};
+    ClipProcess video_{ClipProcess::BesideProgram()};
     QtScreen screen_;
     Platform platform_;
 };

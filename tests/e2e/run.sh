@@ -64,13 +64,19 @@ import -window root "$shots/3-name-dialog.png"
 focus "$dialog"
 xdotool key ctrl+a
 xdotool type "Zorg"
+watch_decoder "$game" 30 "$tmp/decoder"; watcher=$!
 xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
 sleep 1
 import -window root "$shots/4-intro.png"
-grep -q "/vzclips.so" "/proc/$game/maps" || fail "the intro did not load the clip decoder module"
+# The intro is decoded by a child of the game; FFmpeg is never mapped by the game itself.
+grep -q libavcodec "/proc/$game/maps" && fail "the game mapped FFmpeg to play the intro"
 sleep 4
 import -window root "$shots/5-room.png"
+wait "$watcher" || true
+[ "$(cat "$tmp/decoder" 2>/dev/null)" = "$(dirname "$bin")/vzclipd" ] ||
+  fail "the intro was not decoded by the clip decoder child beside the game"
+grep -q libavcodec "/proc/$game/maps" && fail "the game mapped FFmpeg after the intro"
 
 echo "2. a second start raises the first and ends without touching any file"
 before=$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")
@@ -94,7 +100,8 @@ sleep 3
 [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the restart"
 [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the name dialog came up on the restart"
 import -window root "$shots/6-restart.png"
-grep -qE "libavcodec|/vzclips.so" "/proc/$game/maps" && fail "a start with a saved pet loaded the clip decoder"
+grep -q libavcodec "/proc/$game/maps" && fail "a start with a saved pet mapped FFmpeg"
+pgrep -P "$game" >/dev/null && fail "a start with a saved pet started a clip decoder"
 rm -f "$work/preferences.TXT"
 kill -TERM "$game"   # a shutdown or logout closes the room as the user does
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

@@ -34,7 +34,8 @@ echo "1. cmake --install into a temporary prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install: $(cat "$tmp/install.log")"
 desktop="$prefix/share/applications/virtual-zibble.desktop"
 metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml')
-for f in bin/virtual-zibble libexec/virtual-zibble/VirtualZibble share/man/man6/virtual-zibble.6.gz; do
+for f in bin/virtual-zibble libexec/virtual-zibble/VirtualZibble libexec/virtual-zibble/vzclipd \
+         share/man/man6/virtual-zibble.6.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -x "$prefix/bin/virtual-zibble" ] || fail "the launcher is not executable"
@@ -121,6 +122,8 @@ home="$tmp/home"; data="$tmp/data"; work="$data/virtual-zibble"
 mkdir -p "$home"
 start "$home" "$data"
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
+pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
+[ -n "$pid" ] || fail "no installed game running"
 focus "$box"
 xdotool key Return
 dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
@@ -128,13 +131,15 @@ check_window "$dialog" "the name dialog"
 focus "$dialog"
 xdotool key ctrl+a
 xdotool type "Blip"
+watch_decoder "$pid" 30 "$tmp/decoder"; watcher=$!
 xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
 check_window "$room" "the room"
-pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
-[ -n "$pid" ] && grep -q "^.* $prefix/.*/vzclips.so$" "/proc/$pid/maps" ||
-  fail "the installed game did not play the intro through its installed clip decoder"
 sleep 4
+wait "$watcher" || true
+[ "$(cat "$tmp/decoder" 2>/dev/null)" = "$prefix/libexec/virtual-zibble/vzclipd" ] ||
+  fail "the installed game did not play the intro through its installed clip decoder"
+grep -q libavcodec "/proc/$pid/maps" && fail "the installed game mapped FFmpeg"
 import -window root "$shots/1-first-run.png"
 stop
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "no pet saved in $work: $(ls -A "$work")"

@@ -3,7 +3,7 @@
 // Each ends as the game documents it, within a second and with under 100 MB
 // more memory. The files are made here, at run time.
 #include "Fixture.h"
-#include "platform/ClipModule.h"
+#include "platform/ClipProcess.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
 
@@ -19,6 +19,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,15 +275,31 @@ TEST_F(HostileFiles, AClipOfGiantFramesOrAFifoEndsAtOnce) {
     const QByteArray giant = FlatJpeg(8192);
     Write(PathOf("giant.avi"), Avi({giant, giant, giant}, 8192, 8192));
     ::mkfifo(QFile::encodeName(PathOf("pipe.avi")).constData(), 0600);
-    ClipModule decoder({VZ_CLIPS_MODULE});  // the game's own decoder, module and all
+    ClipProcess decoder(VZ_CLIPD);  // the game's own decoder, child process and all
+    // The largest any reaped child of this process has been, in kB.
+    const auto childPeakKb = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        return long(usage.ru_maxrss);
+    };
+    long smallChildKb = 0;
     for (const char* name : {"small.avi", "giant.avi", "pipe.avi"}) {
         std::optional<DecodedClip> clip;
+        int frames = 0;
         const QString path = PathOf(name);
-        ExpectBounded(Measure([&] { clip = decoder.Decode(path.toStdString(), 1, 30); }, path), name);
+        ExpectBounded(Measure([&] {
+                          clip = decoder.Decode(path.toStdString(), 1, 30);
+                          if (clip)
+                              while (clip->Stream->Next()) ++frames;
+                      }, path), name);
         EXPECT_EQ(clip.has_value(), name == std::string("small.avi")) << name;
         if (clip) {
-            EXPECT_EQ(clip->Frames.size(), 3u);
+            EXPECT_EQ(frames, 3);
+            EXPECT_FALSE(clip->Stream->Failed());
         }
+        // The decoding happens in the child: it too stays within 100 MB of what a small clip takes.
+        if (name == std::string("small.avi")) smallChildKb = childPeakKb();
+        EXPECT_LT(childPeakKb(), smallChildKb + 100 * 1024) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The toolkit layer: timer semantics and nested waits on the virtual clock,
 // picture files, names found without regard to case.
 #include "SimPlatform.h"
+#include "platform/ClipProcess.h"
 #include "platform/HelpWindow.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
@@ -256,14 +257,18 @@ TEST(HelpFile, TopicsByContextNumber) {
 namespace vz {
 
 TEST(Clips, BothMoviesDecodeToThirtyFramesOfTheRoomsSize) {
-    ClipModule decoder({VZ_CLIPS_MODULE});
+    ClipProcess decoder(VZ_CLIPD);
     for (const char* name : {"intro.avi", "endmovie.avi"}) {
         const auto clip = decoder.Decode(std::string(VZ_MEDIA_DIR) + "/" + name, 1, 30);
-        ASSERT_TRUE(clip) << name;
-        EXPECT_EQ(clip->Frames.size(), 30u) << name;
-        EXPECT_EQ(clip->Frames.front().size(), QSize(225, 163)) << name;
+        ASSERT_TRUE(clip && clip->Stream) << name;
+        EXPECT_TRUE(clip->Frames.empty()) << name;
+        std::vector<QImage> frames;
+        while (auto frame = clip->Stream->Next()) frames.push_back(*frame);
+        EXPECT_FALSE(clip->Stream->Failed()) << name;
+        ASSERT_EQ(frames.size(), 30u) << name;
+        EXPECT_EQ(frames.front().size(), QSize(225, 163)) << name;
         EXPECT_GT(clip->FramesPerSecond, 1.0);
-        EXPECT_NE(clip->Frames.front(), clip->Frames.back()) << name << " does not move";
+        EXPECT_NE(frames.front(), frames.back()) << name << " does not move";
     }
     EXPECT_FALSE(decoder.Decode(std::string(VZ_MEDIA_DIR) + "/zibble.hlp", 1, 30));
     EXPECT_FALSE(decoder.Decode("/nonexistent/clip.avi", 1, 30));

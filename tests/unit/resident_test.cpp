@@ -1,7 +1,7 @@
 // What the game costs while it sits beside everything else: the clip decoder
-// is a module found wherever the program lies, and the sound device rests
-// while nothing plays.
-#include "platform/ClipModule.h"
+// is a program of its own found wherever the game lies, and the sound device
+// rests while nothing plays.
+#include "platform/ClipProcess.h"
 #include "platform/RealPlatform.h"
 
 #include <QCoreApplication>
@@ -59,26 +59,25 @@ private:
 };
 }  // namespace
 
-TEST(ClipModule, FoundBesideTheProgramOrInTheLibraryDirectoryOfItsPrefix) {
-    const QString module = QStringLiteral(VZ_CLIPS_MODULE);
+TEST(ClipProcess, FoundBesideTheProgramWhereverItLies) {
+    const QString clipd = QStringLiteral(VZ_CLIPD);
     const std::string intro = std::string(VZ_MEDIA_DIR) + "/intro.avi";
-    struct Case {
-        const char* moduleDir;  // where the module lies, under a fresh prefix; nullptr: nowhere
-        bool plays;
-    };
-    for (const Case& c : {Case{VZ_INSTALL_GAMEDIR, true}, Case{VZ_CLIPS_INSTALL_DIR, true}, Case{nullptr, false}}) {
+    for (const bool beside : {true, false}) {
         QTemporaryDir prefix;
-        ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral(VZ_INSTALL_GAMEDIR)));
-        if (c.moduleDir) {
-            const QString dir = prefix.path() + "/" + c.moduleDir;
-            ASSERT_TRUE(QDir().mkpath(dir));
-            ASSERT_TRUE(QFile::copy(module, dir + "/" + QFileInfo(module).fileName()));
+        const QString gameDir = prefix.path() + "/" VZ_INSTALL_GAMEDIR;
+        ASSERT_TRUE(QDir().mkpath(gameDir));
+        if (beside) {
+            const QString copy = gameDir + "/" + QFileInfo(clipd).fileName();
+            ASSERT_TRUE(QFile::copy(clipd, copy));
+            ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(clipd)));
         }
-        ClipModule decoder(ClipModule::Candidates((prefix.path() + "/" VZ_INSTALL_GAMEDIR).toStdString()));
+        ClipProcess decoder(ClipProcess::In(gameDir.toStdString()));
         const auto clip = decoder.Decode(intro, 1, 2);
-        EXPECT_EQ(bool(clip), c.plays) << (c.moduleDir ? c.moduleDir : "no module");
+        ASSERT_EQ(bool(clip), beside);
         if (clip) {
-            EXPECT_EQ(clip->Frames.size(), 2u);
+            int frames = 0;
+            while (clip->Stream->Next()) ++frames;
+            EXPECT_EQ(frames, 2);
         }
     }
 }

@@ -18,48 +18,97 @@ void MovieControl::SetFileName(const std::string& name) {
     if (playing_) {
         timer_->SetEnabled(false);
         playing_ = false;
+        Close();
     }
     fileName_ = name;
 }
 
 void MovieControl::Play(int fromFrame, int toFrame, int repeats) {
-    const std::string path = ResolveCaseInsensitive(dir_, fileName_);
-    auto clip = platform_.video.Decode(path, fromFrame, toFrame);
+    fromFrame_ = fromFrame;
+    toFrame_ = toFrame;
     playing_ = true;
     repeatsLeft_ = std::max(1, repeats);
-    frame_ = -1;
-    if (!clip || clip->Frames.empty()) {
+    timer_->SetEnabled(false);
+    double fps = 0;
+    if (!Open(fps)) {
         // A clip that cannot be played ends at once, but still as an event of its own.
-        clip_ = DecodedClip{};
-        timer_->SetEnabled(false);
+        shown_ = QImage();
+        update();
         timer_->SetInterval(1);
         timer_->SetEnabled(true);
         return;
     }
-    clip_ = std::move(*clip);
-    frame_ = 0;
     update();
-    timer_->SetEnabled(false);
-    timer_->SetInterval(std::max(1, int(1000.0 / clip_.FramesPerSecond + 0.5)));
+    timer_->SetInterval(std::max(1, int(1000.0 / fps + 0.5)));
     timer_->SetEnabled(true);
 }
 
 void MovieControl::Stop() {
     timer_->SetEnabled(false);
     playing_ = false;
+    Close();
+}
+
+// Decodes the clip and puts its first frame on show; the frame on show stays when it cannot.
+bool MovieControl::Open(double& fps) {
+    Close();
+    auto clip = platform_.video.Decode(ResolveCaseInsensitive(dir_, fileName_), fromFrame_, toFrame_);
+    if (!clip) return false;
+    fps = clip->FramesPerSecond;
+    if (clip->Stream) {
+        std::optional<QImage> first = clip->Stream->Next();
+        if (!first) return false;
+        stream_ = std::move(clip->Stream);
+        shown_ = std::move(*first);
+        return true;
+    }
+    if (clip->Frames.empty()) return false;
+    frames_ = std::move(clip->Frames);
+    shown_ = frames_[0];
+    next_ = 1;
+    return true;
+}
+
+// The next frame of this pass on show, or false at its end.
+bool MovieControl::Advance() {
+    if (stream_) {
+        std::optional<QImage> frame = stream_->Next();
+        if (!frame) return false;
+        shown_ = std::move(*frame);
+        return true;
+    }
+    if (next_ >= frames_.size()) return false;
+    shown_ = frames_[next_++];
+    return true;
+}
+
+// Lets go of the clip; a stream's decoder ends with it. The frame on show stays.
+void MovieControl::Close() {
+    stream_.reset();
+    frames_ = std::vector<QImage>();
+    next_ = 0;
 }
 
 void MovieControl::Step() {
-    if (clip_.Frames.empty()) { Finish(); return; }
-    if (frame_ + 1 < int(clip_.Frames.size())) {
-        ++frame_;
+    if (!stream_ && frames_.empty()) { Finish(); return; }  // the clip could not be played
+    if (Advance()) {
         update();
         return;
     }
-    if (--repeatsLeft_ > 0) {
-        frame_ = 0;
-        update();
-        return;
+    // A decoder that failed ends the clip as one that cannot be played: it is not asked again.
+    const bool failed = stream_ && stream_->Failed();
+    if (!failed && --repeatsLeft_ > 0) {
+        if (!frames_.empty()) {
+            shown_ = frames_[0];
+            next_ = 1;
+            update();
+            return;
+        }
+        double fps = 0;
+        if (Open(fps)) {  // a stream is read once: the next pass decodes the clip again
+            update();
+            return;
+        }
     }
     Finish();
 }
@@ -67,17 +116,14 @@ void MovieControl::Step() {
 void MovieControl::Finish() {
     timer_->SetEnabled(false);
     playing_ = false;
-    if (clip_.Frames.size() > 1) {  // only the last frame stays on show
-        clip_.Frames.erase(clip_.Frames.begin(), clip_.Frames.end() - 1);
-        frame_ = 0;
-    }
+    Close();  // only the last frame stays on show
     if (OnStop) OnStop();
 }
 
 void MovieControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (frame_ >= 0 && frame_ < int(clip_.Frames.size()))
-        p.drawImage(rect(), clip_.Frames[std::size_t(frame_)]);
+    if (!shown_.isNull())
+        p.drawImage(rect(), shown_);
     else
         p.fillRect(rect(), Qt::black);
 }
