@@ -4,9 +4,12 @@
 #include "pix.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace art {
@@ -42,6 +45,24 @@ const Palette kCerealPal{{'f', QColor(0xF4, 0xB0, 0x30)}, {'o', QColor(0xA0, 0x6
                          {'b', QColor(0x3C, 0x8C, 0xF0)}, {'s', QColor(0xA8, 0xD4, 0xFF)}, {'L', QColor(0x14, 0x38, 0x80)}};
 
 const Palette kFacePal{{'k', kInk}, {'w', kWhite}, {'r', kMouth}, {'p', kTongue}};
+
+// A drink tipped up to the lips: (x, y) is where its opening meets the mouth
+// and deg raises its far end above the level. u runs from the mouth along
+// the drink, v across it (down is positive).
+struct Tip {
+    Tip(double x, double y, double deg)
+        : x(x), y(y), c(std::cos(deg * std::numbers::pi / 180)), s(std::sin(deg * std::numbers::pi / 180)) {}
+    QPointF local(int px, int py) const
+    {
+        const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+        return {dx * c - dy * s, dx * s + dy * c};
+    }
+    QPoint pixel(double u, double v) const
+    {
+        return {int(std::lround(x + u * c + v * s - 0.5)), int(std::lround(y - u * s + v * c - 0.5))};
+    }
+    double x, y, c, s;
+};
 
 // Geometry of one stage (before the pose moves things).
 struct Geo {
@@ -104,7 +125,7 @@ private:
     void burger(int x, int y, bool bitten);
     void cerealBowl(int x, int y);
     void spoon(int x, int y, bool loaded);
-    void bottle(int x, int y, int tilt, int level);
+    void drink(bool milk, const Tip& t, int surface);
     void syringe(int x, int y, bool pressed);
     void book(int x, int y, bool turning);
     void baseball(int x, int y);
@@ -379,20 +400,64 @@ void PetPainter::spoon(int x, int y, bool loaded)
         p_.stamp(x + 1, y - 1, {"fo"}, kCerealPal);
 }
 
-void PetPainter::bottle(int x, int y, int /*tilt*/, int level)
+// The drink of the stage's drink button, tipped up to the lips: the baby's
+// milk bottle (white glass, blue label) or the older stages' cola can (red,
+// silver top, white wave). The milk settles level: it fills the bottle below
+// row `surface`, pale glass shows above it.
+void PetPainter::drink(bool milk, const Tip& t, int surface)
 {
-    // A glass of orange juice held below the mouth, a striped straw into it.
-    // (x, y) is the mouth end of the straw; level is 0..7 rows of juice.
-    const QColor glass(0xE8, 0xF6, 0xFF), line(0x40, 0x60, 0x98), juice(0xFF, 0x9C, 0x18);
-    const int gx = x + 4, gy = std::min(y + 2, 28);
-    p_.rect(gx, gy, 7, 9, line);
-    p_.rect(gx + 1, gy, 5, 8, glass);
-    p_.rect(gx + 1, gy + 8 - level, 5, level, juice);
-    p_.set(gx + 1, gy + 1, QColor(0xFF, 0xFF, 0xFF));
-    const QColor red(0xE8, 0x20, 0x30);
-    for (int i = 0; i <= 5; ++i)
-        p_.set(x + i, y, i % 2 ? kWhite : red);
-    p_.line(x + 5, y + 1, x + 5, std::max(y + 4, gy + 2), red);
+    auto halfWidth = [&](double u) {
+        if (u < 0)
+            return -1.0;
+        if (!milk)
+            return u <= 11 ? 3.4 : -1.0;
+        if (u <= 3)
+            return 1.8; // neck
+        if (u <= 5)
+            return 1.8 + (u - 3) * 0.9; // shoulder
+        return u <= 14 ? 3.6 : -1.0;
+    };
+    Mask m(40, 40);
+    for (int py = 0; py < 40; ++py)
+        for (int px = 0; px < 40; ++px) {
+            const QPointF l = t.local(px, py);
+            if (std::abs(l.y()) <= halfWidth(l.x()))
+                m.rect(px, py, 1, 1);
+        }
+    const QColor glass(0xD8, 0xE8, 0xFF), glassLine(0x50, 0x60, 0x88), label(0x50, 0x9C, 0xF0);
+    const QColor red(0xE0, 0x20, 0x28), redLine(0x70, 0x08, 0x10), shine(0xFF, 0x90, 0x90);
+    const QColor silver(0xC8, 0xCC, 0xD4), silverLine(0x60, 0x64, 0x70);
+    for (int py = 0; py < 40; ++py)
+        for (int px = 0; px < 40; ++px) {
+            if (!m.at(px, py))
+                continue;
+            const bool edge = !m.at(px - 1, py) || !m.at(px + 1, py) || !m.at(px, py - 1) || !m.at(px, py + 1);
+            const QPointF l = t.local(px, py);
+            const double u = l.x(), v = l.y();
+            QColor col;
+            if (milk) {
+                if (edge)
+                    col = glassLine;
+                else if (u >= 7.5 && u < 11.5)
+                    col = std::abs(v) < 1.2 && u >= 8.5 && u < 10.5 ? kWhite : label; // a milk drop on the label
+                else
+                    col = py >= surface ? kWhite : glass;
+            } else {
+                const bool top = u < 1.6;
+                const double wave = 5 + (int(std::floor(v / 2)) % 2 ? 1 : 0);
+                if (edge)
+                    col = top ? silverLine : redLine;
+                else if (top)
+                    col = silver;
+                else if (u >= wave && u < wave + 1.6)
+                    col = kWhite;
+                else if (v > -2.4 && v < -1.4)
+                    col = shine;
+                else
+                    col = red;
+            }
+            p_.set(px, py, col);
+        }
 }
 
 void PetPainter::syringe(int x, int y, bool pressed)
@@ -630,12 +695,20 @@ QImage PetPainter::draw()
         }
         break;
     case Pose::Drink:
+        // the drink of this stage's button: milk for the baby, cola later
         arm(sL, g_.restL);
-        bottle(21, mY, 0, f_ ? 2 : 7);
-        arm(sR, {28, mY + 7});
+        {
+            const bool milk = g_.baby;
+            const int surface = f_ ? mY + 1 : mY - 3;
+            // the can sits a little low, clear of the eye
+            const Tip t(21, milk ? mY + 0.5 : mY + 1, milk ? (f_ ? 28 : 14) : (f_ ? 32 : 16));
+            // held from below, the drink in front of the hand
+            arm(sR, t.pixel(milk ? 8 : 6.5, 4));
+            drink(milk, t, surface);
+        }
         if (f_) {
-            bubble(33, mY - 6, 1);
-            bubble(35, mY - 11, 0);
+            bubble(35, mY - 10, 1);
+            bubble(37, mY - 15, 0);
         }
         break;
     case Pose::Inject:
