@@ -116,7 +116,7 @@ void RemoveStaleSaveFiles(const std::string& dir) {
     QDir folder(QString::fromStdString(dir));
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
         const QString lower = name.toLower();
-        for (const QString base : {QStringLiteral("stats.txt."), QStringLiteral("preferences.txt.")})
+        for (const QString& base : {QStringLiteral("stats.txt."), QStringLiteral("preferences.txt.")})
             if (lower.startsWith(base) && lower.size() == base.size() + 6) folder.remove(name);
     }
 }

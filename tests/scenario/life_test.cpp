@@ -134,7 +134,9 @@ TEST_F(LifeTest, NightAndMorningByTheBabysHours) {
         EXPECT_EQ(Pet().IsAsleep, c.wantAsleep) << c.what;
         EXPECT_EQ(f.SleepTimer->Enabled(), c.wantAsleep) << c.what;
         EXPECT_EQ(f.Ticking(), !c.wantAsleep) << c.what;
-        if (!c.asleep && c.wantAsleep) EXPECT_TRUE(sim.Played("sync:yawn.wav")) << c.what;
+        if (!c.asleep && c.wantAsleep) {
+            EXPECT_TRUE(sim.Played("sync:yawn.wav")) << c.what;
+        }
         if (c.asleep && !c.wantAsleep) {
             EXPECT_EQ(f.Status(), "*YAWN*") << c.what;
             EXPECT_TRUE(sim.Played("sYawn.wav"));
