@@ -10,7 +10,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -164,19 +163,19 @@ void TForm1::NameControls() {
     const struct {
         GlyphButton* button;
         const char* name;
-        const char* key;
+        Qt::Key key;
     } buttons[] = {
-        {InfoButton, "Statistics", "I"},         {FoodButton, "Food", "F"},
-        {DrinkButton, "Drink", "D"},             {TreatButton, "Ice-cream", "E"},
-        {InjectButton, "Needle", "N"},           {CleanButton, "Clean", "C"},
-        {StudyButton, "Study", "S"},             {RSPButton, "Rock, scissors, paper", "R"},
-        {MemoryBut, "Memory Planets", "M"},      {BaseballButton, "Baseball", "B"},
-        {MasterMButton, "Master Mind", "G"},     {SaucerBut, "Shoot the Saucers", "U"},
+        {InfoButton, "Statistics", Qt::Key_I},           {FoodButton, "Food", Qt::Key_F},
+        {DrinkButton, "Drink", Qt::Key_D},               {TreatButton, "Ice-cream", Qt::Key_E},
+        {InjectButton, "Needle", Qt::Key_N},             {CleanButton, "Clean", Qt::Key_C},
+        {StudyButton, "Study", Qt::Key_S},               {RSPButton, "Rock, scissors, paper", Qt::Key_R},
+        {MemoryBut, "Memory Planets", Qt::Key_M},        {BaseballButton, "Baseball", Qt::Key_B},
+        {MasterMButton, "Master Mind", Qt::Key_G},       {SaucerBut, "Shoot the Saucers", Qt::Key_U},
     };
     QWidget* previous = nullptr;
     for (const auto& b : buttons) {
         b.button->setAccessibleName(QString::fromLatin1(b.name));
-        b.button->SetKey(QString::fromLatin1(b.key));
+        b.button->SetKey(b.key);
         if (previous) setTabOrder(previous, b.button);
         previous = b.button;
     }
@@ -202,11 +201,13 @@ void TForm1::NameControls() {
 bool TForm1::RoomKey(int key) {
     if (!isEnabled()) return false;
     if (!RockBut->isHidden()) {  // the choice of a hand is offered
-        for (const auto& [keys, button] : {std::pair{std::pair{Qt::Key_R, Qt::Key_1}, RockBut},
-                                           std::pair{std::pair{Qt::Key_S, Qt::Key_2}, ScissorBut},
-                                           std::pair{std::pair{Qt::Key_P, Qt::Key_3}, PaperBut}})
-            if (key == keys.first || key == keys.second) {
-                button->click();
+        const struct {
+            int letter, digit;
+            QPushButton* button;
+        } hands[] = {{Qt::Key_R, Qt::Key_1, RockBut}, {Qt::Key_S, Qt::Key_2, ScissorBut}, {Qt::Key_P, Qt::Key_3, PaperBut}};
+        for (const auto& h : hands)
+            if (key == h.letter || key == h.digit) {
+                h.button->click();
                 return true;
             }
     }
@@ -220,7 +221,7 @@ bool TForm1::RoomKey(int key) {
     }
     for (GlyphButton* b : {InfoButton, FoodButton, DrinkButton, TreatButton, InjectButton, CleanButton, StudyButton,
                            RSPButton, MemoryBut, BaseballButton, MasterMButton, SaucerBut})
-        if (!b->Key().isEmpty() && key == QKeySequence(b->Key())[0].key()) {
+        if (key == b->Key()) {
             b->click();  // a disabled button stays silent, as it does to the mouse
             return true;
         }

@@ -4,8 +4,6 @@
 #include "platform/widgets/Access.h"
 #include "platform/widgets/Picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,7 +15,7 @@ namespace vz {
 namespace {
 // A panel that chooses when it, its picture or its label is clicked, or when
 // it has the focus and Space or Enter is pressed.
-class ChoicePanel : public QFrame {
+class ChoicePanel : public QFrame, public Pressable {
 public:
     ChoicePanel(QWidget* parent, int top, const char* picture, const char* shows, const char* caption, int key,
                 std::function<void()> choose)
@@ -43,7 +41,8 @@ public:
         setAccessibleDescription(QStringLiteral("Key %1").arg(key));
         setToolTip(QStringLiteral("%1 (key %2)").arg(QString::fromLatin1(caption)).arg(key));
     }
-    void Choose() { choose_(); }
+    bool IsPressable() const override { return true; }
+    void Press() override { choose_(); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -70,28 +69,10 @@ private:
     std::function<void()> choose_;
 };
 
-// To assistive technology a panel is a push button with a Press action.
-class ChoicePanelAccessible : public QAccessibleWidget {
-public:
-    explicit ChoicePanelAccessible(ChoicePanel* p) : QAccessibleWidget(p, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction()) static_cast<ChoicePanel*>(widget())->Choose();
-    }
-};
-
-QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
-    if (auto* p = dynamic_cast<ChoicePanel*>(object)) return new ChoicePanelAccessible(p);
-    return nullptr;
-}
 }  // namespace
 
 TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(PanelFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibility();  // the panels are buttons to a screen reader
     setWindowTitle(QStringLiteral("Difficulty?"));
     // A tool window without title-bar buttons: a choice closes it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

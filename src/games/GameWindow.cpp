@@ -54,6 +54,13 @@ GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QAction* GameWindow::AddHelp(const QString& caption, std::function<void()> handler) {
+    QAction* help = menuBar()->addAction(caption);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, std::move(handler));
+    return help;
+}
+
 void GameWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (centred_) return;

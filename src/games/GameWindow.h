@@ -2,6 +2,7 @@
 // What the three game windows share: the launch from the room and the window frame.
 #include <QMainWindow>
 #include <QMenuBar>
+#include <functional>
 
 namespace vz {
 
@@ -24,6 +25,8 @@ class GameWindow : public QMainWindow {
 public:
     GameWindow(const char* caption, int width, int height);
     QWidget* Client;
+    // The window's Help item on its menu bar, also on F1.
+    QAction* AddHelp(const QString& caption, std::function<void()> handler);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -53,9 +53,7 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     Client->setPalette(pal);
     setWindowIcon(form.windowIcon());
     // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.
-    Help1 = menuBar()->addAction(QStringLiteral("He&lp"));
-    Help1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    Help1 = AddHelp(QStringLiteral("He&lp"), [this] { Help1Click(); });
 
     surface_ = new Surface(Client);
     surface_->setGeometry(0, 0, 237, 225);
@@ -310,8 +308,7 @@ void TMMForm::showEvent(QShowEvent* e) {
 
 void TMMForm::FocusMovedTo(QWindow* now) {
     if (!now) return;  // another program has the focus: coming back is no new activation
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == now && !w->isEnabled()) return;  // the room this game holds
+    if (now == f.windowHandle() && !f.isEnabled()) return;  // the room this game holds
     QWindow* mine = windowHandle();
     if (now == mine && lastFocus_ != mine && isVisible()) Button2Click();
     lastFocus_ = now;

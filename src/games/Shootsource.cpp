@@ -55,12 +55,8 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     Client->setPalette(pal);
     Game1 = menuBar()->addAction(QStringLiteral("&New Game"));
-    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
-    Help1->setShortcut(QKeySequence::HelpContents);
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
-    Client->setAccessibleName(windowTitle());
+    Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
     connect(Game1, &QAction::triggered, this, [this] { Game1Click(); });
-    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
 
     auto picture = [this](const char* name, QRect at, bool transparent, bool hidden, const char* hint) {
         auto* pic = new Picture(Client, false, !transparent, transparent);

@@ -30,11 +30,7 @@ TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234),
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     Client->setPalette(pal);
     setWindowIcon(form.windowIcon());
-    Client->setAccessibleName(windowTitle());
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
-    Help1 = menuBar()->addAction(QStringLiteral("&Help"));
-    Help1->setShortcut(QKeySequence::HelpContents);
-    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
     auto planet = [this](int x, int y, int digit) {
         auto* pic = new Picture(Client, true, false, true);
         pic->move(x, y);

@@ -44,8 +44,12 @@ public:
     Child& operator=(const Child&) = delete;
 
     // Each fails at the deadline, or when the child has gone.
-    bool Send(const void* data, std::size_t size, Deadline deadline);
-    bool Receive(void* data, std::size_t size, Deadline deadline);
+    bool Send(const void* data, std::size_t size, Deadline deadline) {
+        return Transfer(true, const_cast<char*>(static_cast<const char*>(data)), size, deadline);
+    }
+    bool Receive(void* data, std::size_t size, Deadline deadline) {
+        return Transfer(false, static_cast<char*>(data), size, deadline);
+    }
     // Why the last Send or Receive failed.
     const std::string& Error() const { return error_; }
     bool TimedOut() const { return timedOut_; }
@@ -53,6 +57,7 @@ public:
 private:
     Child(pid_t pid, int fd) : pid_(pid), fd_(fd) {}
     bool Wait(short events, Deadline deadline);
+    bool Transfer(bool out, char* p, std::size_t size, Deadline deadline);
     pid_t pid_;
     int fd_;
     std::string error_;
@@ -141,28 +146,10 @@ bool Child::Wait(short events, Deadline deadline) {
     }
 }
 
-bool Child::Send(const void* data, std::size_t size, Deadline deadline) {
-    const auto* p = static_cast<const char*>(data);
+// MSG_NOSIGNAL: a child that went away is an error here, not a SIGPIPE.
+bool Child::Transfer(bool out, char* p, std::size_t size, Deadline deadline) {
     while (size > 0) {
-        const ssize_t n = ::send(fd_, p, size, MSG_NOSIGNAL);
-        if (n > 0) {
-            p += n;
-            size -= std::size_t(n);
-        } else if (n < 0 && errno == EINTR) {
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!Wait(POLLOUT, deadline)) return false;
-        } else {
-            error_ = std::string("the decoder went away: ") + std::strerror(errno);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Child::Receive(void* data, std::size_t size, Deadline deadline) {
-    auto* p = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::recv(fd_, p, size, 0);
+        const ssize_t n = out ? ::send(fd_, p, size, MSG_NOSIGNAL) : ::recv(fd_, p, size, 0);
         if (n > 0) {
             p += n;
             size -= std::size_t(n);
@@ -171,7 +158,7 @@ bool Child::Receive(void* data, std::size_t size, Deadline deadline) {
             return false;
         } else if (errno == EINTR) {
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!Wait(POLLIN, deadline)) return false;
+            if (!Wait(out ? POLLOUT : POLLIN, deadline)) return false;
         } else {
             error_ = std::string("the decoder went away: ") + std::strerror(errno);
             return false;

@@ -26,14 +26,8 @@ if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
   # The bus sockets, the game's single-instance guard and temp files stay in here.
   mkdir -m 700 "$tmp/run"
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp"
-  display=":$(( (RANDOM % 400) + 500 ))"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || { echo "a11y FAILED: Xvfb did not start on $display"; exit 1; }
-  openbox >/dev/null 2>&1 &
-  wm=$!
+  source "$here/../lib/windows.sh"
+  start_x "$tmp" || { echo "a11y FAILED: Xvfb did not start"; exit 1; }
   status=0
   VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
   [ "$status" = 0 ] || { echo "a11y FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true; }
@@ -65,10 +59,8 @@ echo "accessibility bus at $a11y_address"
 cd "$tmp/work"
 # Noon, so that the pet is awake whatever the real hour; the real monotonic clock keeps timers true.
 noon="$(date '+%Y-%m-%d') 12:00:00"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" \
-  FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" \
-  "$bin" >"$tmp/game.log" 2>&1 &
+source "$here/../lib/windows.sh"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy start_at "$noon" "$bin" >"$tmp/game.log" 2>&1
 game=$!
 # The system's python3: the bindings come from Debian's packages, not from another interpreter on PATH.
 /usr/bin/python3 "$here/atspi_play.py" --pid "$game"

@@ -3,7 +3,7 @@
 # by xdotool. First run, name dialog, intro, the room, a second start, closing,
 # a restart without messages, and a restart on the next weekday.
 set -euo pipefail
-bin="$(realpath "$1")"; media="$(realpath "$2")"
+bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
 shots="${E2E_SHOTS:-$(dirname "$bin")/e2e-shots}"
 mkdir -p "$shots"
 tmp="$(mktemp -d)"
@@ -17,36 +17,26 @@ mkdir -m 700 "$tmp/run"
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
-display=":$(( (RANDOM % 400) + 100 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
+xvfb=""
 wm=""
 game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
+source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
+start_x "$tmp" || { echo "e2e FAILED: Xvfb did not start"; exit 1; }
 
 fail() { echo "e2e FAILED: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
-source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
 stats_line() { sed -n "${1}p" "$work/Stats.TXT" | tr -d '\r'; }
 
 cd "$work"
 start_game() { "$bin" >"$tmp/game.log" 2>&1 & game=$!; }
-stop_game() {
-  wmctrl -c "Virtual Zibble 2.21" || true
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
-  wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
-  game=""
-}
+# At a given wall-clock time ("YYYY-MM-DD hh:mm:ss").
+start_game_at() { start_at "$1" "$bin" >"$tmp/game.log" 2>&1; game=$!; }
 
 echo "1. first run: the missing-file error, the splash, the name dialog"
 start_game
@@ -88,7 +78,7 @@ wait "$second" || fail "the second start failed: $(cat "$tmp/second.log")"
 kill -0 "$game" 2>/dev/null || fail "the first instance ended"
 
 echo "3. closing writes both files"
-stop_game
+close_room
 [ "$(stats_line 6)" = "Zorg" ] || fail "the pet was not saved: $(cat "$work/Stats.TXT")"
 [ "$(stats_line 1)" = "3" ] && [ "$(stats_line 3)" = "0" ] || fail "unexpected saved pet: $(cat "$work/Stats.TXT")"
 [ "$(sed -n 2p "$work/preferences.TXT" | tr -d '\r')" = "200" ] || fail "preferences not written"
@@ -113,11 +103,10 @@ game=""
 
 echo "5. a start on the next weekday ages the pet by one half-year"
 tomorrow="$(date -d tomorrow '+%Y-%m-%d %H:%M:%S')"
-FAKETIME="@$tomorrow" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
-game=$!
+start_game_at "$tomorrow"
 wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no room on the next weekday"
 sleep 2
-stop_game
+close_room
 [ "$(stats_line 3)" = "1" ] || fail "the next weekday did not age the pet: $(cat "$work/Stats.TXT")"
 
 # Ends the running game with a signal; $2 is the exit status it must end with.
@@ -137,8 +126,7 @@ stats_whole() {
 
 echo "6. a stop request during a Memory Planets playback saves the pet and ends the game"
 noon="$(date '+%Y-%m-%d') 12:00:00"
-FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
-game=$!
+start_game_at "$noon"
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for the memory game"
 sleep 1
 focus "$room"
@@ -192,13 +180,9 @@ grep -q "File too large" "$tmp/game.log" || fail "the failed write did not say w
 cmp -s "$tmp/long.txt" "$work/Stats.TXT" || fail "the old Stats.TXT was not kept whole"
 
 echo "10. Master Mind keeps its game across another program and a click on the room it holds"
-# A teenager, for whom Master Mind is open; the old check value is still read.
-h=3 a=30 w=20 i=80
-c=$(( (0x5A17B3 + h*7919 + a*104729 + w*31337 + i*65537 + (h+3)*(a+5)*977 + (w+11)*(i+13)*131) & 0xFFFFFFFF ))
-[ "$c" -ge 2147483648 ] && c=$(( c - 4294967296 ))
-printf '%s\r\n' "$h" "$w.00" "$a" "$i.00" "$(sed -n 5p "$tmp/zorg.txt" | tr -d '\r')" "Tilly" "$c" > "$work/Stats.TXT"
-FAKETIME="@$noon" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$bin" >"$tmp/game.log" 2>&1 &
-game=$!
+# A teenager, for whom Master Mind is open, saved today.
+"$write_stats" "$work/Stats.TXT" 3 20 30 80 "$(sed -n 5p "$tmp/zorg.txt" | tr -d '\r')" Tilly
+start_game_at "$noon"
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for Master Mind"
 sleep 3
 focus "$room"

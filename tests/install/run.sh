@@ -73,31 +73,19 @@ done
 [ -z "$(ls -A "$quiet")" ] || fail "--help or --version made files: $(find "$quiet")"
 
 echo "4. the installed launcher, started as the desktop starts it"
-display=":$(( (RANDOM % 400) + 100 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
+export SDL_AUDIODRIVER=dummy
+source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
+start_x "$tmp" || fail "Xvfb did not start"
 mkdir -m 700 "$tmp/run"
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 exec_line=$(entry Exec)
 elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
 
-source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
 # Starts the desktop entry's command line with HOME=$1 (XDG_DATA_HOME=$2 unless empty).
 start() {
   (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
      sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
-}
-stop() {
-  wmctrl -c "Virtual Zibble 2.21" || true
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
-  wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
-  game=""
 }
 # The window's class, as a desktop matches it against StartupWMClass.
 wm_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
@@ -141,7 +129,7 @@ wait "$watcher" || true
   fail "the installed game did not play the intro through its installed clip decoder"
 grep -q libavcodec "/proc/$pid/maps" && fail "the installed game mapped FFmpeg"
 import -window root "$shots/1-first-run.png"
-stop
+close_room
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "no pet saved in $work: $(ls -A "$work")"
 [ -f "$work/preferences.TXT" ] || fail "no preferences saved in $work"
 cmp -s "$prefix/share/virtual-zibble/intro.avi" "$work/intro.avi" || fail "the media were not brought to $work"
@@ -155,7 +143,7 @@ cp "$work/whack.wav" "$work/hello.wav"  # the player's own, newer than the insta
 start "$home" "$data"
 expect_pet "the second start"
 import -window root "$shots/2-second-start.png"
-stop
+close_room
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the second start lost the pet"
 cmp -s "$prefix/share/virtual-zibble/zibble.hlp" "$work/zibble.hlp" || fail "the newer installed help was not brought in"
 cmp -s "$work/whack.wav" "$work/hello.wav" || fail "the player's newer hello.wav was overwritten"
@@ -166,7 +154,7 @@ mkdir -p "$old/VirtualZibble"
 cp "$work/Stats.TXT" "$work/preferences.TXT" "$old/VirtualZibble/"
 start "$old" ""
 expect_pet "the start with a pet in ~/VirtualZibble"
-stop
+close_room
 [ "$(sed -n 6p "$old/VirtualZibble/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the old pet was lost"
 [ -f "$old/VirtualZibble/intro.avi" ] || fail "the media were not brought to ~/VirtualZibble"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"

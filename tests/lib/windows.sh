@@ -30,3 +30,31 @@ watch_decoder() {
     done
   ) &
 }
+
+# Starts a private Xvfb on a display it finds free itself (no clash with another
+# test's server), then openbox. Sets DISPLAY, xvfb and wm; $1 is a scratch folder.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/xvfb-display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$1/xvfb-display" ] && break; sleep 0.1; done
+  [ -s "$1/xvfb-display" ] || return 1
+  export DISPLAY=":$(head -n 1 "$1/xvfb-display")"
+  openbox >/dev/null 2>&1 &
+  wm=$!
+}
+# Starts "$@" in the background with the wall clock at $1 ("YYYY-MM-DD hh:mm:ss");
+# the monotonic clock stays true, so timers keep time. Its process id is in $!.
+start_at() {
+  local when="$1"; shift
+  FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" \
+    LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$@" &
+}
+# Closes the room as its user does and waits for the game ($game) to end well;
+# the caller has fail and $tmp/game.log.
+close_room() {
+  wmctrl -c "Virtual Zibble 2.21" || true
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
+  wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
+  game=""
+}

@@ -1,7 +1,6 @@
 #include "platform/widgets/Access.h"
 
 #include "platform/widgets/Controls.h"
-#include "platform/widgets/Picture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,20 +11,26 @@ namespace vz {
 
 namespace {
 
-class PictureAccessible : public QAccessibleWidget {
+class PressableAccessible : public QAccessibleWidget {
 public:
-    explicit PictureAccessible(Picture* p) : QAccessibleWidget(p, p->IsPressable() ? QAccessible::Button : QAccessible::Graphic) {}
-    Picture* picture() const { return static_cast<Picture*>(widget()); }
-    QAccessible::Role role() const override { return picture()->IsPressable() ? QAccessible::Button : QAccessible::Graphic; }
+    PressableAccessible(QWidget* w, Pressable* p)
+        : QAccessibleWidget(w, p->IsPressable() ? QAccessible::Button : QAccessible::Graphic), pressable_(p) {}
+    QAccessible::Role role() const override {
+        return pressable_->IsPressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (picture()->IsPressable() && picture()->isEnabled()) names.prepend(pressAction());
+        if (Pressed()) names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && picture()->IsPressable() && picture()->isEnabled()) picture()->Press();
+        if (name == pressAction() && Pressed()) pressable_->Press();
         else QAccessibleWidget::doAction(name);
     }
+
+private:
+    bool Pressed() const { return pressable_->IsPressable() && widget()->isEnabled(); }
+    Pressable* pressable_;
 };
 
 class StatusAccessible : public QAccessibleWidget {
@@ -41,7 +46,7 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
-    if (auto* p = dynamic_cast<Picture*>(w)) return new PictureAccessible(p);
+    if (auto* p = dynamic_cast<Pressable*>(w)) return new PressableAccessible(w, p);
     if (auto* s = dynamic_cast<StatusLine*>(w)) return new StatusAccessible(s);
     return nullptr;
 }

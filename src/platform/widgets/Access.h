@@ -8,9 +8,18 @@ class QWidget;
 
 namespace vz {
 
-// Our controls tell assistive technology what they are: a clickable picture
-// is a button with a Press action, the status line a status bar whose text is
-// its name. Installed once, before the first window.
+// A control the player presses that is no button of Qt's (a clickable picture,
+// a panel): assistive technology sees a push button with a Press action.
+class Pressable {
+public:
+    virtual ~Pressable() = default;
+    virtual bool IsPressable() const = 0;
+    virtual void Press() = 0;
+};
+
+// Our controls tell assistive technology what they are: a Pressable is a
+// button (a picture that is not pressable a graphic), the status line a status
+// bar whose text is its name. Installed once, before the first window.
 void InstallAccessibility();
 
 // A dotted frame that shows on light and dark pictures alike.

@@ -3,6 +3,7 @@
 #include "platform/widgets/Access.h"
 #include "platform/widgets/Picture.h"
 
+#include <QKeySequence>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <algorithm>
@@ -30,14 +31,14 @@ void GlyphButton::SetHint(const std::string& hint) {
     UpdateTip();
 }
 
-void GlyphButton::SetKey(const QString& key) {
+void GlyphButton::SetKey(Qt::Key key) {
     key_ = key;
     UpdateTip();
 }
 
 void GlyphButton::UpdateTip() {
     QString tip = QString::fromStdString(hint_);
-    if (!key_.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(key %1)").arg(key_);
+    if (key_) tip += (tip.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(key %1)").arg(QKeySequence(key_).toString(QKeySequence::PortableText));
     setToolTip(tip);
     setAccessibleDescription(tip);
 }

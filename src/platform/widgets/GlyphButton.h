@@ -17,8 +17,8 @@ public:
     // The hint is the game's own text; the tooltip adds the key that does the same.
     void SetHint(const std::string& hint);
     std::string Hint() const { return hint_; }
-    void SetKey(const QString& key);
-    const QString& Key() const { return key_; }
+    void SetKey(Qt::Key key);
+    int Key() const { return key_; }
     std::function<void()> OnClick;
 
 protected:
@@ -33,7 +33,7 @@ private:
     int numGlyphs_ = 1;
     std::string name_;
     std::string hint_;
-    QString key_;
+    int key_ = 0;
 };
 
 }  // namespace vz

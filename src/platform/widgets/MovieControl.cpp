@@ -3,8 +3,27 @@
 #include "platform/Resources.h"
 
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 namespace vz {
+
+namespace {
+// A clip decoded whole (the virtual clock's) is shown as a decoder's stream is.
+class FramesInOrder final : public FrameStream {
+public:
+    explicit FramesInOrder(std::vector<QImage> frames) : frames_(std::move(frames)) {}
+    std::optional<QImage> Next() override {
+        if (next_ >= frames_.size()) return std::nullopt;
+        return std::exchange(frames_[next_++], QImage());  // handed over: held here no more
+    }
+    bool Failed() const override { return false; }
+
+private:
+    std::vector<QImage> frames_;
+    std::size_t next_ = 0;
+};
+}  // namespace
 
 MovieControl::MovieControl(QWidget* parent, Platform& platform, std::string dir)
     : QWidget(parent), platform_(platform), dir_(std::move(dir)), timer_(platform.timers.Create(66)) {
@@ -55,55 +74,33 @@ bool MovieControl::Open(double& fps) {
     auto clip = platform_.video.Decode(ResolveCaseInsensitive(dir_, fileName_), fromFrame_, toFrame_);
     if (!clip) return false;
     fps = clip->FramesPerSecond;
-    if (clip->Stream) {
-        std::optional<QImage> first = clip->Stream->Next();
-        if (!first) return false;
-        stream_ = std::move(clip->Stream);
-        shown_ = std::move(*first);
-        return true;
-    }
-    if (clip->Frames.empty()) return false;
-    frames_ = std::move(clip->Frames);
-    shown_ = frames_[0];
-    next_ = 1;
+    if (!clip->Stream) clip->Stream = std::make_shared<FramesInOrder>(std::move(clip->Frames));
+    std::optional<QImage> first = clip->Stream->Next();
+    if (!first) return false;
+    stream_ = std::move(clip->Stream);
+    shown_ = std::move(*first);
     return true;
 }
 
 // The next frame of this pass on show, or false at its end.
 bool MovieControl::Advance() {
-    if (stream_) {
-        std::optional<QImage> frame = stream_->Next();
-        if (!frame) return false;
-        shown_ = std::move(*frame);
-        return true;
-    }
-    if (next_ >= frames_.size()) return false;
-    shown_ = frames_[next_++];
+    std::optional<QImage> frame = stream_->Next();
+    if (!frame) return false;
+    shown_ = std::move(*frame);
     return true;
 }
 
 // Lets go of the clip; a stream's decoder ends with it. The frame on show stays.
-void MovieControl::Close() {
-    stream_.reset();
-    frames_ = std::vector<QImage>();
-    next_ = 0;
-}
+void MovieControl::Close() { stream_.reset(); }
 
 void MovieControl::Step() {
-    if (!stream_ && frames_.empty()) { Finish(); return; }  // the clip could not be played
+    if (!stream_) { Finish(); return; }  // the clip could not be played
     if (Advance()) {
         update();
         return;
     }
     // A decoder that failed ends the clip as one that cannot be played: it is not asked again.
-    const bool failed = stream_ && stream_->Failed();
-    if (!failed && --repeatsLeft_ > 0) {
-        if (!frames_.empty()) {
-            shown_ = frames_[0];
-            next_ = 1;
-            update();
-            return;
-        }
+    if (!stream_->Failed() && --repeatsLeft_ > 0) {
         double fps = 0;
         if (Open(fps)) {  // a stream is read once: the next pass decodes the clip again
             update();

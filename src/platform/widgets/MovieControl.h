@@ -1,15 +1,14 @@
 #pragma once
 // A video-clip control: opens a clip by name, plays a frame range a number of
 // times at the clip's own frame rate and reports the end. Height 0 hides it.
-// A streamed clip is read a frame at a time: only the frame on show is held,
-// and each repeat decodes the clip again.
+// A clip is read a frame at a time: only the frame on show is held, and each
+// repeat decodes the clip again.
 #include "platform/Platform.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace vz {
 
@@ -37,9 +36,7 @@ private:
     std::string dir_;
     std::string fileName_;
     std::unique_ptr<Timer> timer_;
-    // The clip open for playing: all its frames, or a stream of them.
-    std::vector<QImage> frames_;
-    std::size_t next_ = 0;
+    // The clip open for playing, its frames handed over one at a time.
     std::shared_ptr<FrameStream> stream_;
     int fromFrame_ = 1, toFrame_ = 0;
     // The frame on show, kept after the end; none shows black.

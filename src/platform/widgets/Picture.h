@@ -2,6 +2,8 @@
 // A picture control: self-sizing or stretched, optionally transparent by the
 // colour of its picture's bottom-left pixel. It remembers the name of the
 // resource it shows, so the game state can be read back in tests.
+#include "platform/widgets/Access.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +13,7 @@
 
 namespace vz {
 
-class Picture : public QWidget {
+class Picture : public QWidget, public Pressable {
 public:
     explicit Picture(QWidget* parent, bool autoSize = false, bool stretch = false, bool transparent = false);
 
@@ -33,8 +35,8 @@ public:
 
     // A picture the player clicks: it takes the keyboard focus, Space clicks it, and a screen reader sees a button with that name.
     void SetPressable(const QString& accessibleName);
-    bool IsPressable() const { return pressable_; }
-    void Press() {
+    bool IsPressable() const override { return pressable_; }
+    void Press() override {
         if (!isEnabled()) return;
         if (OnActivate) OnActivate();
         else if (OnClick) OnClick();
