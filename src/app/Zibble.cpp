@@ -373,13 +373,25 @@ void TForm1::ShowPitch(const StagePicture* pic) {
     else if (!pet.IsGone) Image1->Clear();
 }
 
-// Animations wait with the room handling events, and a need timer can end the
-// pet's life in such a wait. An animation that finds its pet gone when it
-// resumes stops there: it lets go of the pet and draws, says and changes
-// nothing more, so the pet stays "DEAD" with its need icons as they were.
+// A dead pet stays "DEAD" with its need icons as they were; a new pet gets
+// nothing of what its predecessor was doing.
 bool TForm1::WaitAlive(unsigned seconds, unsigned milliseconds) {
+    const int life = Life;
     mood.Pause(seconds, milliseconds);
-    return !pet.IsGone;
+    return SameLife(life);
+}
+
+void TForm1::EndLife() {
+    ++Life;
+    feeding.StopMeal();
+    medicine.StopInjection();
+    rsp.StopForEndedLife();
+    baseball.StopForEndedLife();
+}
+
+void TForm1::HoldPetClock(bool held) {
+    for (Timer* t : {TimerEvent.get(), SickTimer.get(), HungryTimer.get(), ThirstyTimer.get()}) t->Hold(held);
+    if (!held) OpenGameWindow = nullptr;
 }
 
 bool TForm1::ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds) {
@@ -431,7 +443,7 @@ void TForm1::FormShow() {
     if (shownOnce_) return;
     shownOnce_ = true;
     files.LoadPrefs();
-    if (pet.Weight < 0.01f) {
+    if (pet.Weight < kLeastWeight) {
         SetStatus("You have to reset your Zibble..");
         needs.KillPet();
     }
@@ -460,6 +472,7 @@ void TForm1::MovieStop() {
     if (Movie->FileName() != "intro.avi") return;
     platform.sound.Play("mumble.wav");
     mood.Pause(0, 500);
+    HoldPetClock(false);  // the new pet's life begins
     TimerEvent->SetEnabled(true);
     Movie->resize(Movie->width(), 0);
     setEnabled(true);

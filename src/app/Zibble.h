@@ -86,6 +86,19 @@ public:
     StatusLine* StatusBar1;
 
     // ---- timers ---------------------------------------------------------
+    // Who switches each timer (a held timer cannot be switched on; see HoldPetClock):
+    //   TimerEvent      on:   the start, the intro's end, a meal's first step, the end of every
+    //                         care action, room game and cheat wait, a wallpaper dialog, waking,
+    //                         a game window's close (ResumeTick: not for a sleeping pet)
+    //                   off:  every care action and game while it runs, falling asleep, weakness,
+    //                         a death, the end movie, a reset, a corrupt file's reset
+    //                   held: a game window; the name dialog and the intro after a reset
+    //   Hungry/Thirsty/ on:   the tick's end, from the need flags; Master Mind's close
+    //   SickTimer       off:  their care action, a game's launch, a death, a reset; held as the tick
+    //   SleepTimer      on: falling asleep; off: waking, a death, a reset
+    //   EatAnim/InjectAnim/GoTimer/BaseballTimer
+    //                   on: their action or game; off: its own end, or the end of the pet's life
+    //   FilthyTimer     never on: ShowMood only keeps its interval
     std::unique_ptr<Timer> TimerEvent, HungryTimer, ThirstyTimer, SickTimer, FilthyTimer, SleepTimer, EatAnimTimer,
         InjectAnimTimer, BaseballTimer, GoTimer;
 
@@ -157,11 +170,27 @@ public:
     void ShowPicture(const StagePicture& pic);
     // A pitching picture, which a baby does not have: its pet is then not seen.
     void ShowPitch(const StagePicture* pic);
+    // ---- the pet's lives ---------------------------------------------------
+    // Every wait handles pending events, so any handler can run inside another's
+    // wait: a click, a need timer, a death, a reset, a new pet. The rule for code
+    // after a wait: it resumes only for the same life of the pet. A life ends at
+    // a death, a reset, a new pet and the end movie; an action that finds another
+    // life when it resumes stops there, letting go of the pet (IsBusy) but
+    // drawing, saying, changing and switching on nothing more.
+    int Life = 0;
+    bool SameLife(int life) const { return life == Life && !pet.IsGone; }
+    // Ends the pet's current life: the animations and room games under way stop
+    // where they stand, and every wait still open for it ends as above.
+    void EndLife();
     // Pauses; false when the pet's life ended during the wait.
     bool WaitAlive(unsigned seconds, unsigned milliseconds);
     // One picture of an animation that holds the pet (IsBusy), shown for the
     // given time; false, with the pet let go, when its life ended meanwhile.
     bool ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds);
+    // While a game window, the name dialog or the intro has the player, the
+    // pet's clock stands still: the tick and the need timers are held off, so no
+    // handler resuming from a wait can switch them on behind the window.
+    void HoldPetClock(bool held);
     void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }

@@ -55,7 +55,7 @@ void Feeding::FoodButtonClick() {
     p.IsWeak = false;
     f.TimerEvent->SetEnabled(false);
     f.EatAnimTimer->SetEnabled(true);
-    f.mood.Pause(0, 7);
+    if (!f.WaitAlive(0, 7)) return;
     f.platform.sound.Play("eat.wav");
 }
 
@@ -73,7 +73,7 @@ void Feeding::TreatButtonClick() {
     p.MealSize = rnd.Roll(4);
     f.TimerEvent->SetEnabled(false);
     f.EatAnimTimer->SetEnabled(true);
-    f.mood.Pause(0, 7);
+    if (!f.WaitAlive(0, 7)) return;
     f.platform.sound.Play("eat.wav");
     p.TreatEaten = true;
     p.TreatLevel += 1 + rnd.Roll(4);
@@ -87,10 +87,9 @@ void Feeding::TreatButtonClick() {
             f.SetStatus("I feel very ill now!");
             p.IsIll = true;
             p.Happiness = -2;
-            if (f.WaitAlive(2, 5)) {
-                f.TimerEvent->SetEnabled(true);
-                f.SetStatus("Please don't give me so much ice-cream again!");
-            }
+            if (!f.WaitAlive(2, 5)) return;
+            f.TimerEvent->SetEnabled(true);
+            f.SetStatus("Please don't give me so much ice-cream again!");
         } else if (!p.Invulnerable) {
             StopMeal();
             f.needs.KillPet();
@@ -118,10 +117,11 @@ void Feeding::EatAnimTimerTimer() {
     if (++p.AnimFrame > 2) p.AnimFrame = 1;
     const bool last = MealSteps > 4;
     if (last) {
+        const int life = f.Life;
         f.EatAnimTimer->SetEnabled(false);
         MealSteps = 0;
         f.mood.ShowMood();
-        const bool burp = !p.IsGone && f.platform.random.Roll(4) == 1;
+        const bool burp = f.SameLife(life) && f.platform.random.Roll(4) == 1;
         if (burp) {
             f.ShowPicture(f.PicBurp);
             f.SetStatus("*BURP!*");
@@ -131,7 +131,7 @@ void Feeding::EatAnimTimerTimer() {
             }
         }
         p.IsBusy = false;
-        if (p.IsGone) return;
+        if (!f.SameLife(life)) return;
         f.SetStatus("That was nice!");
     }
     f.TimerEvent->SetEnabled(true);
@@ -162,6 +162,7 @@ void Feeding::DrinkButtonClick() {
         return;
     }
     f.SetStatus("");
+    const int life = f.Life;
     f.platform.sound.Play("click.wav");
     f.ThirstyTimer->SetEnabled(false);
     f.TimerEvent->SetEnabled(false);
@@ -181,7 +182,7 @@ void Feeding::DrinkButtonClick() {
     if (p.IsWeak) f.ShowPicture(f.PicWeak);
     else f.mood.ShowMood();
     p.IsBusy = false;
-    if (p.IsGone) return;
+    if (!f.SameLife(life)) return;
     f.SetStatus("Aah! Refreshing!");
     p.HasHiccups = false;
     f.Image3->hide();
@@ -208,14 +209,15 @@ void Medicine::InjectButtonClick() {
     p.TreatLevel -= f.platform.random.Roll(4);
 }
 
+void Medicine::StopInjection() {
+    f.InjectAnimTimer->SetEnabled(false);
+    if (InjectSteps > 0) f.pet.IsBusy = false;  // the injection held the pet from its first step
+    InjectSteps = 0;
+}
+
 void Medicine::InjectAnimTimerTimer() {
     PetState& p = f.pet;
-    const auto stop = [&] {
-        f.InjectAnimTimer->SetEnabled(false);
-        if (InjectSteps > 0) p.IsBusy = false;
-        InjectSteps = 0;
-    };
-    if (p.IsGone) return stop();
+    if (p.IsGone) return StopInjection();
     p.IsBusy = true;
     ++InjectSteps;
     if (p.AnimFrame == 1) {
@@ -226,16 +228,17 @@ void Medicine::InjectAnimTimerTimer() {
     }
     if (++p.AnimFrame > 2) p.AnimFrame = 1;
     if (InjectSteps <= 2) return;
+    const int life = f.Life;
     f.InjectAnimTimer->SetEnabled(false);
     if (p.IsWeak) {
         f.ShowPicture(f.PicWeak);
     } else {
         f.mood.ShowMood();
-        if (p.IsGone) return stop();
+        if (!f.SameLife(life)) return StopInjection();
         f.TimerEvent->SetEnabled(true);
     }
     f.SetStatus("Ouch! That hurts!!");
-    if (!f.WaitAlive(0, 500)) return stop();
+    if (!f.WaitAlive(0, 500)) return StopInjection();
     f.Image4->hide();
     p.Happiness -= 1;
     Random& rnd = f.platform.random;
@@ -256,6 +259,7 @@ void Medicine::CleanButtonClick() {
         return;
     }
     f.SetStatus("");
+    const int life = f.Life;
     f.mood.ClickSound();
     p.IsBusy = true;
     if (p.Stage == "baby") {
@@ -274,7 +278,7 @@ void Medicine::CleanButtonClick() {
     p.IsDirty = false;
     f.mood.ShowMood();
     p.IsBusy = false;
-    if (p.IsGone) return;
+    if (!f.SameLife(life)) return;
     f.TimerEvent->SetEnabled(true);
 }
 
@@ -296,6 +300,7 @@ void Study::StudyButtonClick() {
         return;
     }
     f.SetStatus("");
+    const int life = f.Life;
     f.TimerEvent->SetEnabled(false);
     p.IsBusy = true;
     for (int i = 0; i < 7; ++i)
@@ -312,7 +317,7 @@ void Study::StudyButtonClick() {
     }
     f.mood.ShowMood();
     p.IsBusy = false;
-    if (p.IsGone) return;
+    if (!f.SameLife(life)) return;
     f.TimerEvent->SetEnabled(true);
     f.SetStatus("I'm done studying!");
 }
@@ -454,10 +459,19 @@ void CheatConsole::Apply(const std::string& code) {
             if (code == c) return true;
         return false;
     };
+    // A gone pet is final: no cheat draws over it or changes what is saved of it.
+    if (p.IsGone && is({"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY", "FIG IN CRISP BREAD", "SHE'S SLEPT GO FISHY",
+                        "GRAVEL AND SUNLIGHT", "BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
+        Clear();
+        f.SetStatus(kGone);
+        return;
+    }
+    const int life = f.Life;
     if (is({"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY"})) {
         Clear();
         Magic();
         f.study.StudyButtonClick();
+        if (!f.SameLife(life)) return;
         Clear();
         p.Intelligence = 99.0f;
         f.SetStatus("Your Zibble is now much smarter!");
@@ -466,6 +480,7 @@ void CheatConsole::Apply(const std::string& code) {
         Magic();
         p.IsHungry = true;
         f.feeding.FoodButtonClick();
+        if (!f.SameLife(life)) return;
         p.Weight = float(double(p.Weight) + 10.0);
         f.SetStatus("Your Zibble is now fatter.");
     } else if (is({"SHE'S SLEPT GO FISHY"})) {
@@ -487,7 +502,7 @@ void CheatConsole::Apply(const std::string& code) {
         f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
                                                "game of flowers on the Moon, also by Zibble Games: ") +
                                    kOtherGamePage);
-        f.mood.ShowMood();
+        if (!f.mood.ShowMood()) return;
         f.TimerEvent->SetEnabled(true);
     } else if (is({"BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
         Clear();

@@ -26,10 +26,10 @@ public:
     // Steps of the meal under way. Only the meal counts them, so a meal ends at
     // its fifth step whatever the tick or an injection does in between.
     int MealSteps = 0;
-
-private:
     // Ends the meal under way without its end: no weight, no hunger change.
     void StopMeal();
+
+private:
     TForm1& f;
 };
 
@@ -41,6 +41,8 @@ public:
     void CleanButtonClick();
     // Steps of the injection under way, counted by the injection alone.
     int InjectSteps = 0;
+    // Ends the injection under way without its end: the pet stays ill.
+    void StopInjection();
 
 private:
     TForm1& f;

@@ -22,16 +22,11 @@ void StopTickAndNeeds(TForm1& f) {
     f.ThirstyTimer->SetEnabled(false);
 }
 
-void HoldPetClock(TForm1& f, bool held) {
-    for (Timer* t : {f.TimerEvent.get(), f.SickTimer.get(), f.HungryTimer.get(), f.ThirstyTimer.get()}) t->Hold(held);
-    if (!held) f.OpenGameWindow = nullptr;
-}
-
 void HandOverToGameWindow(TForm1& f, QWidget& window) {
     f.SetStatus("");
     f.mood.ClickSound();
     StopTickAndNeeds(f);
-    HoldPetClock(f, true);
+    f.HoldPetClock(true);
     f.setEnabled(false);
     f.OpenGameWindow = &window;
     // Transient for the room: the window manager keeps the game above it.

@@ -13,10 +13,6 @@ class TForm1;
 bool GameMayStart(TForm1& f);
 // A game holds the pet: the tick and the three need timers stop, in that order.
 void StopTickAndNeeds(TForm1& f);
-// While a game window is open the pet's clock stands still: the tick and the
-// need timers are held off, so no handler resuming from a wait (a tick, the end
-// of a meal or of a room game) can switch them on behind the window.
-void HoldPetClock(TForm1& f, bool held);
 // A game window takes over: the room's tick and need timers stop and the room takes no input.
 void HandOverToGameWindow(TForm1& f, QWidget& window);
 

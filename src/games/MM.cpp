@@ -290,7 +290,7 @@ void TMMForm::RevealSecret() {
 void TMMForm::Help1Click() { f.platform.help.ShowContext(52); }
 
 void TMMForm::FormClose() {
-    HoldPetClock(f, false);
+    f.HoldPetClock(false);
     f.ResumeTick();
     f.SickTimer->SetEnabled(true);
     f.HungryTimer->SetEnabled(true);

@@ -55,7 +55,7 @@ void RockScissorsPaper::Choose(int hand) {
     HideHands();
 }
 
-void RockScissorsPaper::StopForGonePet() {
+void RockScissorsPaper::StopForEndedLife() {
     if (f.Label3->isHidden()) return;  // no game under way
     f.GoTimer->SetEnabled(false);
     ShowButtons(false);
@@ -106,7 +106,9 @@ void RockScissorsPaper::GoTimerTimer() {
     --Countdown;
     if (RoundsPlayed != 3) return;
     ShowButtons(false);
-    const bool alive = f.WaitAlive(1, 75);
+    // A pet whose life ended meanwhile is not cheered up by the game: the end of
+    // its life has already put the room back.
+    if (!f.WaitAlive(1, 75)) return;
     for (Picture* hand : {f.AlienHand, f.YourHand}) {
         hand->Clear();
         hand->resize(hand->width(), 0);
@@ -114,7 +116,6 @@ void RockScissorsPaper::GoTimerTimer() {
     f.Label1->resize(28, 9);
     f.Image1->show();
     f.Label3->hide();
-    if (!alive) return;  // a pet that died during the game is not cheered up by it
     f.pet.Happiness += f.platform.random.Roll(3);
     if (f.pet.Happiness > 3) f.SetStatus("That was fun!");
     f.ResumeTick();
@@ -153,7 +154,9 @@ void Baseball::KeySwing() {
 
 void Baseball::KeySwingEnd() { f.touching.WallpaperMouseUp(Qt::LeftButton); }
 
-void Baseball::StopForGonePet() {
+void Baseball::StopForEndedLife() {
+    const int cursor = f.platform.cursors.Current();
+    if (!f.BaseballTimer->Enabled() && cursor != CrBat && cursor != CrBatHit) return;  // no game under way
     f.BaseballTimer->SetEnabled(false);
     f.Ball->hide();
     f.platform.cursors.SetCurrent(CrHand);
@@ -165,7 +168,7 @@ void Baseball::BaseballTimerTimer() {
     Random& rnd = f.platform.random;
     Picture* ball = f.Ball;
     Picture* pet = f.Image1;
-    if (p.IsGone) return StopForGonePet();  // a dead pet does not pitch
+    if (p.IsGone) return StopForEndedLife();  // a dead pet does not pitch
     if (ball->isHidden()) f.ShowPitch(f.PicPitch2.get());
     if (BallHit) {
         ball->show();
@@ -190,7 +193,7 @@ void Baseball::BaseballTimerTimer() {
     f.BaseballTimer->SetEnabled(false);
     f.ShowPitch(f.PicPitch1.get());
     do {
-        if (!f.WaitAlive(0, 8)) return StopForGonePet();
+        if (!f.WaitAlive(0, 8)) return StopForEndedLife();
         pet->SetLeft(pet->x() - rnd.Roll(20));
     } while (pet->x() >= 65);
     f.BaseballTimer->SetEnabled(true);
@@ -203,11 +206,12 @@ void Baseball::BaseballTimerTimer() {
         f.platform.cursors.SetCurrent(CrHand);
         f.BaseballTimer->SetEnabled(false);
         f.ResumeTick();
-        f.mood.ShowMood();
+        const bool sameLife = f.mood.ShowMood();
+        p.IsBusy = false;
+        if (!sameLife) return;
         p.Happiness += rnd.Roll(2);
         if (p.Happiness > 3) f.SetStatus("That was fun!");
         p.Intelligence = float(double(p.Intelligence) - rnd.Roll(3));
-        p.IsBusy = false;
     }
 }
 

@@ -19,8 +19,8 @@ public:
     void GoTimerTimer();
     void PickPetHand();
     void HideHands();
-    // A pet's death ends the game at once: the room shows the pet again.
-    void StopForGonePet();
+    // The end of the pet's life ends the game at once: the room shows the pet again.
+    void StopForEndedLife();
 
     int PlayerHand = 0, PetHand = 0, Countdown = -1, RoundsPlayed = 0;
 
@@ -43,8 +43,8 @@ public:
     int PitchCount = 0;
     bool BallHit = false;
 
-    // The game ends at once when the pet's life ended during it.
-    void StopForGonePet();
+    // The end of the pet's life ends the game at once, the bat put away.
+    void StopForEndedLife();
 
 private:
     TForm1& f;

@@ -320,7 +320,7 @@ void TSaucerForm::MissileTimerTimer() {
 }
 
 void TSaucerForm::FormClose() {
-    HoldPetClock(f, false);
+    f.HoldPetClock(false);
     Running = false;
     chooser_.hide();  // a choice made after the window has closed would start a hidden game
     f.ResumeTick();

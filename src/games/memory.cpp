@@ -191,7 +191,7 @@ void TMemoryForm::CompareSequences() {
 bool TMemoryForm::FormCloseQuery() const { return !IsPlaying && !IsFlashing; }
 
 void TMemoryForm::FormClose() {
-    HoldPetClock(f, false);
+    f.HoldPetClock(false);
     Button1->show();
     Label2->clear();
     SeqLength = 0;

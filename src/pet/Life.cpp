@@ -11,6 +11,13 @@ namespace {
 StagePicture Load(const std::string& name) { return StagePicture{BitmapResource(name), name}; }
 
 const std::string kAlert = "Alert.wav";
+
+// Dirt and illness make a pet thinner, but never lighter than a living pet
+// can be: a pet saved alive must be alive at the next start.
+void LoseWeight(PetState& p, double kg) {
+    const float after = float(double(p.Weight) - kg);
+    if (after >= kLeastWeight) p.Weight = after;
+}
 }  // namespace
 
 // ---- growth stages ------------------------------------------------------
@@ -102,6 +109,7 @@ void Stages::TeenStuff() {
 
 void Stages::AdultStuff() {
     f.TimerEvent->SetEnabled(false);
+    f.EndLife();
     f.pet.IsGone = true;
     f.pet.IsBusy = true;
     OlderButtons(f);  // the room keeps the things the pet grew up with, not blank buttons
@@ -126,7 +134,7 @@ void Stages::LoadChosen(int age, float weight, float intelligence) {
 
 void Mood::Pause(unsigned seconds, unsigned milliseconds) { f.platform.waiter.Pause(seconds, milliseconds); }
 
-void Mood::ShowMood() {
+bool Mood::ShowMood() {
     PetState& p = f.pet;
     const StagePicture* first = &f.PicSad;
     const StagePicture* second = &f.PicSad2;
@@ -137,9 +145,12 @@ void Mood::ShowMood() {
         first = &f.PicNormal;
         second = &f.PicNormal2;
     }
+    const int life = f.Life;
     Pause(0, 85);
+    if (life != f.Life) return false;  // the picture and the clamp belong to the pet it was shown for
     f.ShowPicture(p.MoodFrame == 0 ? *first : *second);
     Pause(0, 85);
+    if (life != f.Life) return false;
     p.Happiness = std::clamp(p.Happiness, -2, 8);
     if (p.IsDirty) f.ShowPicture(f.PicDirty);
     f.SickTimer->SetInterval(420000);
@@ -147,6 +158,7 @@ void Mood::ShowMood() {
     f.ThirstyTimer->SetInterval(420000);
     f.FilthyTimer->SetInterval(420000);
     if (++p.MoodFrame == 2) p.MoodFrame = 0;
+    return true;
 }
 
 void Mood::Speak() {
@@ -157,7 +169,12 @@ void Mood::Speak() {
     };
     f.pet.IsBusy = true;
     f.ShowPicture(f.PicTalk);
+    const int life = f.Life;
     Pause(0, 2);
+    if (life != f.Life) {
+        f.pet.IsBusy = false;
+        return;
+    }
     const int k = f.platform.random.Roll(5);
     const std::string& stage = f.pet.Stage;
     const int column = stage == "baby" ? 0 : stage == "kid" ? 1 : stage == "teenager" ? 2 : -1;
@@ -202,7 +219,8 @@ void EventTick::TimerEventTimer() {
     // Other handlers run inside the tick's waits. One that stopped the tick
     // meanwhile (a death, weakness, a game, an action, sleep) owns the pet
     // from then on, so the rest of this tick does not run.
-    const auto stopped = [&] { return p.IsGone || !f.Ticking(); };
+    const int life = f.Life;
+    const auto stopped = [&] { return !f.SameLife(life) || !f.Ticking(); };
     if (!p.IsGone) [&] {
         p.Intelligence = std::clamp(p.Intelligence, 0.0f, 100.0f);
         rnd.Randomize();
@@ -227,7 +245,7 @@ void EventTick::TimerEventTimer() {
         p.AnimFrame = 1;
         const int event = rnd.Roll(p.EventRange);
         ApplyEvent(event);
-        if (p.IsGone || (!f.Ticking() && !p.IsAsleep)) return;  // a nap stops the tick on purpose
+        if (!f.SameLife(life) || (!f.Ticking() && !p.IsAsleep)) return;  // a nap stops the tick on purpose
         f.HungryTimer->SetEnabled(p.IsHungry);
         f.SickTimer->SetEnabled(p.IsIll);
         f.ThirstyTimer->SetEnabled(p.IsThirsty);
@@ -267,8 +285,7 @@ void EventTick::ApplyEvent(int r) {
             RaiseAlert("poo.wav");
             if (p.Stage == "baby") {
                 f.SetStatus("I need a new diaper!");
-                // The same guard as illness: a living pet never reaches 0 kg.
-                if (double(p.Weight) - 0.05 > 0) p.Weight = float(double(p.Weight) - 0.05);
+                LoseWeight(p, 0.05);
             } else {
                 f.SetStatus("I think I need a shower!");
             }
@@ -280,7 +297,7 @@ void EventTick::ApplyEvent(int r) {
             RaiseAlert(kAlert);
             f.SetStatus("I am ill!");
             p.Happiness -= rnd.Roll(2);
-            if (double(p.Weight) - 0.05 > 0) p.Weight = float(double(p.Weight) - 0.05);
+            LoseWeight(p, 0.05);
             f.Image4->show();
             p.IsIll = true;
             break;
@@ -330,7 +347,7 @@ void Needs::HungryTimerTimer() {
     p.Happiness -= f.platform.random.Roll(3);
     p.IsWeak = true;
     p.Weight = float(double(p.Weight) - 2.0);
-    if (p.Weight < 0.01f) {
+    if (p.Weight < kLeastWeight) {
         KillPet();
         f.platform.dialogs.Information("Your alien has died from hunger! Make sure he is well fed next time!");
     }
@@ -369,11 +386,10 @@ void Needs::KillPet() {
     p.AgeHalfYears = 0;
     p.Weight = 0.0f;
     p.Intelligence = 0.0f;
+    // No animation or game in the room outlives the pet: it would hide "DEAD" or outlast a reset.
+    f.EndLife();
     f.Image1->SetPicture(BitmapResource("DEAD"), "DEAD");
     f.Image1->SetHint("Rest In Peace");
-    // No game in the room outlives the pet: it would hide "DEAD" or outlast a reset.
-    f.rsp.StopForGonePet();
-    if (f.BaseballTimer->Enabled()) f.baseball.StopForGonePet();
 }
 
 // ---- sleep --------------------------------------------------------------

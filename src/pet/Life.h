@@ -28,7 +28,8 @@ private:
 class Mood {
 public:
     explicit Mood(TForm1& form) : f(form) {}
-    void ShowMood();
+    // False when the pet's life ended during its two short waits: then it shows nothing.
+    bool ShowMood();
     void Speak();
     void ClickSound();
     void Pause(unsigned seconds, unsigned milliseconds);

@@ -73,6 +73,7 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
 
 void TInputName::RenameZibble1Click() {
     if (!f.platform.dialogs.AskYesNo("Are you sure you want to reset your Virtual Zibble?")) return;
+    f.EndLife();  // whatever the old pet was doing ends here, and reaches no new pet
     f.TimerEvent->SetEnabled(false);
     f.SickTimer->SetEnabled(false);
     f.SleepTimer->SetEnabled(false);
@@ -93,6 +94,7 @@ void TInputName::Button2Click() {
 
 void TInputName::Button1Click() {
     PetState& p = f.pet;
+    f.EndLife();
     ResetStatistics(p);
     p.IsDirty = false;
     f.SetStatus("");
@@ -109,6 +111,13 @@ void TInputName::Button1Click() {
 void TInputName::FormClose() {
     f.pet.IntroStarted = true;
     f.PlayIntro();
+}
+
+// From the dialog to the end of the intro the pet's clock stands still: nothing
+// can switch the tick or a need timer on before the new pet's life begins.
+void TInputName::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    f.HoldPetClock(true);
 }
 
 void TInputName::closeEvent(QCloseEvent* e) {

@@ -6,6 +6,10 @@ namespace vz {
 
 inline constexpr const char* kNoPetName = "FirstTimeUsed";
 
+// The least a living pet weighs: a start finds a lighter one dead, so nothing
+// takes a living pet below it (a saved weight of "0.01" reads back as this).
+inline constexpr float kLeastWeight = 0.01f;
+
 struct PetState {
     // Saved in the statistics file.
     int Happiness = 0;

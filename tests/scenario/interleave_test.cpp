@@ -1,7 +1,9 @@
 // A player who clicks every control of the room and of the game windows at
-// random virtual moments -- often inside another handler's wait -- and who
-// also walks away long enough for the pet's needs to expire. After every
-// event the pet's life must be in a state the game allows.
+// random virtual moments -- often inside another handler's wait -- types
+// cheats, resets the pet and confirms a new one inside any wait, closes and
+// restarts the game, and also walks away long enough for the pet's needs to
+// expire or with the name dialog open. After every event the pet's life must
+// be in a state the game allows.
 //
 // CI runs a fixed set of seeds. VZ_INTERLEAVE_SEEDS=n runs n seeds on each
 // speed for a soak, VZ_INTERLEAVE_DAYS=d sets the virtual days of each, and
@@ -47,7 +49,8 @@ public:
     World(std::uint32_t seed, int speed) : rng(seed) {
         sim.SetLocalTime(QDateTime(QDate(2026, 12, 16), QTime(int(Pick(24)), int(Pick(60)))));
         const int age = int(Pick(40));  // baby, kid or teenager: a grown-up leaves at once
-        const float weight = 2.0f + float(Pick(300)) / 10.0f;
+        // Now and then a pet saved dead: its tick runs, and only a reset helps.
+        const float weight = Pick(8) == 0 ? 0.0f : 2.0f + float(Pick(300)) / 10.0f;
         const float intelligence = float(Pick(100));
         WriteText(dir.path() + "/Stats.TXT",
                   WriteStatsText(3, weight, age, intelligence, sim.LocalNow().Weekday, "Zorg"));
@@ -68,6 +71,7 @@ public:
         if (speed == 200) f.tick.Normal1Click();
         if (speed == 50) f.tick.Fast1Click();
         WatchTheTick();
+        WatchTheIntro();
         sim.AfterEvent = [this] { Check(); };
         Schedule(sim.Now() + 500);
     }
@@ -103,7 +107,7 @@ public:
     }
 
     SimPlatform sim;
-    std::int64_t events = 0, ticks = 0;
+    std::int64_t events = 0, ticks = 0, reloads = 0;
     int lives = 1;
 
 private:
@@ -148,13 +152,63 @@ private:
         };
     }
 
+    // A new pet's life begins at the end of its intro exactly as every new pet's
+    // does: nothing of what its predecessor was doing reached it meanwhile.
+    void WatchTheIntro() {
+        auto stop = std::move(form->Movie->OnStop);
+        form->Movie->OnStop = [this, stop] {
+            const PetState& p = form->pet;
+            if (newPet && form->Movie->FileName() == "intro.avi") {
+                newPet = false;
+                if (p.Happiness != 3 || p.Weight != 1.0f || p.AgeHalfYears != 0 || p.Intelligence != 0.0f)
+                    Fail("the new pet's values changed before its life began: happiness " +
+                         std::to_string(p.Happiness) + ", weight " + std::to_string(p.Weight) + ", intelligence " +
+                         std::to_string(p.Intelligence));
+                if (p.IsAsleep) Fail("the new pet fell asleep before its life began");
+                if (!form->Status().empty()) Fail("an old action spoke to the new pet: " + form->Status());
+            }
+            stop();
+        };
+    }
+
+    // The game closed and started again: the pet read back is the pet saved,
+    // alive if it was alive, dead if it was dead.
+    void SaveAndReload() {
+        ++reloads;
+        const PetState saved = form->pet;
+        if (!form->FormCloseQuery()) return Fail("the room could not be saved");
+        SimPlatform again;
+        again.SetLocalTime(sim.CurrentLocal());
+        TForm1 copy(again.Get(), dir.path().toStdString());
+        copy.FormCreate();
+        copy.FormShow();
+        const PetState& loaded = copy.pet;
+        const auto near = [](float a, float b) { return std::fabs(a - b) <= std::max(0.005f, std::fabs(b) * 1e-6f); };
+        if (loaded.IsGone != saved.IsGone)
+            Fail(saved.IsGone ? "a dead pet was alive at the next start" : "a living pet was dead at the next start");
+        // A dead pet is read back as its death left it, whatever its last action added.
+        if (saved.IsGone) return;
+        const auto values = [](const PetState& p) {
+            return p.PetName + ": happiness " + std::to_string(p.Happiness) + ", weight " + std::to_string(p.Weight) +
+                   ", age " + std::to_string(p.AgeHalfYears) + ", intelligence " + std::to_string(p.Intelligence);
+        };
+        // The start's mood picture clamps the happiness, as every mood picture does.
+        if (loaded.Happiness != std::clamp(saved.Happiness, -2, 8) || !near(loaded.Weight, saved.Weight) ||
+            loaded.AgeHalfYears != saved.AgeHalfYears || !near(loaded.Intelligence, saved.Intelligence) ||
+            loaded.PetName != saved.PetName)
+            Fail("the pet read back is not the pet saved: " + values(saved) + " became " + values(loaded));
+    }
+
     void Check() {
         ++events;
         TForm1& f = *form;
         const PetState& p = f.pet;
-        if (GameWindowOpen() &&
-            (f.TimerEvent->Enabled() || f.HungryTimer->Enabled() || f.ThirstyTimer->Enabled() || f.SickTimer->Enabled()))
-            Fail("the tick or a need timer is on while a game window is open");
+        const bool clockOn =
+            f.TimerEvent->Enabled() || f.HungryTimer->Enabled() || f.ThirstyTimer->Enabled() || f.SickTimer->Enabled();
+        if (GameWindowOpen() && clockOn) Fail("the tick or a need timer is on while a game window is open");
+        if (!names->isHidden() && clockOn) Fail("the tick or a need timer is on behind the name dialog");
+        if (f.Movie->FileName() == "intro.avi" && f.Movie->height() > 0 && clockOn)
+            Fail("the tick or a need timer is on during the intro");
         for (; boxesSeen < sim.Boxes.size(); ++boxesSeen)
             if (sim.Boxes[boxesSeen].Text.rfind("Your alien has died", 0) == 0 && ++deathBoxes > 1)
                 Fail("a second death box: " + sim.Boxes[boxesSeen].Text);
@@ -168,12 +222,9 @@ private:
             if (f.Image1->pos() != deathAt) Fail("a gone pet walks");
         } else {
             if (gone && !reborn) Fail("a gone pet came back to life");
-            if (gone && reborn) {
-                gone = reborn = false;
-                deathBoxes = 0;
-                ++lives;
-            }
-            if (!std::isfinite(p.Weight) || p.Weight <= 0.0f) Fail("a living pet weighs " + std::to_string(p.Weight));
+            if (gone && reborn) gone = reborn = false;
+            if (!std::isfinite(p.Weight) || p.Weight < kLeastWeight)
+                Fail("a living pet weighs " + std::to_string(p.Weight));
         }
         // Happiness is clamped to -2..8 by every mood picture and Intelligence to
         // 0..100 by every tick; in between they move by a few points at most.
@@ -184,7 +235,8 @@ private:
         Held(p.IsBusy && !BaseballOn(), busySince, 30 * kSecond, "IsBusy");
         Held(f.EatAnimTimer->Enabled(), mealSince, 15 * kSecond, "a meal");
         Held(f.InjectAnimTimer->Enabled(), injectionSince, 15 * kSecond, "an injection");
-        if (p.IsAsleep && !asleep) careWhileAsleep = false;
+        if (p.IsAsleep && !asleep) careWhileAsleep = napCheat;
+        napCheat = false;
         if (p.IsAsleep != asleep) Note(p.IsAsleep ? "(falls asleep)" : "(wakes)");
         asleep = p.IsAsleep;
     }
@@ -212,6 +264,7 @@ private:
             --awayLeft;
             return 0;
         }
+        if (!names->isHidden() && Pick(3) == 0) return Pick(40 * kMinute);  // the name dialog left open
         const std::int64_t r = Pick(1000);
         if (r < 8) return 8 * kMinute + Pick(50 * kMinute);
         if (r < 150) return kSecond + Pick(20 * kSecond);
@@ -268,11 +321,35 @@ private:
             f.Wallpaper->OnMouseDown(Qt::LeftButton);
             f.Wallpaper->OnMouseUp(Qt::LeftButton);
         }});
-        if (p.IsGone && f.isEnabled() && names->isHidden()) can.push_back({"reset", [&f] { f.RenameZibble1->trigger(); }});
+        // A reset inside whatever runs, now and then answered No.
+        if (f.isEnabled() && names->isHidden() && (p.IsGone || Pick(20) == 0))
+            can.push_back({"reset", [this, &f] {
+                if (Pick(5) == 0) sim.YesNoAnswers.push_back(false);
+                f.RenameZibble1->trigger();
+            }});
         if (!names->isHidden()) can.push_back({"name ok", [this] {
-            reborn = true;
+            reborn = newPet = true;
+            deathBoxes = 0;
+            ++lives;
             names->Button1->click();
+            const PetState& n = form->pet;
+            if (n.Happiness != 3 || n.Weight != 1.0f || n.AgeHalfYears != 0 || n.Intelligence != 0.0f || n.IsAsleep ||
+                n.IsGone)
+                Fail("a new pet did not start as a new pet");
         }});
+        if (Pick(40) == 0) can.push_back({"save and reload", [this] { SaveAndReload(); }});
+        // The cheats, on living, sleeping and dead pets alike.
+        if (Reachable(f.Label2)) can.push_back({"credits double click", [&f] { f.Label2->OnDblClick(); }});
+        if (Reachable(f.Cheat)) {
+            const char* code = std::array{"plumtree saw q=xy7", "fig in crisp bread", "she's slept go fishy",
+                                          "gravel and sunlight", "box car juggle", "put one stone aside",
+                                          "wander out yonder"}[std::size_t(Pick(7))];
+            can.push_back({std::string("cheat ") + code, [this, &f, code] {
+                if (std::string(code) == "box car juggle") napCheat = true;  // a nap inside any action
+                f.Cheat->setText(QString::fromLatin1(code));
+                f.cheats.CheatKeyPress(13);
+            }});
+        }
         if (!mm->isHidden()) {
             for (Picture* pic : {mm->RedPic, mm->GreenPic, mm->BluePic, mm->YellowPic}) picture(pic);
             for (Picture* pic : mm->Pos) picture(pic);
@@ -327,7 +404,7 @@ private:
     int awayLeft = 0;
     std::size_t boxesSeen = 0;
     int deathBoxes = 0;
-    bool gone = false, reborn = false, asleep = false, careWhileAsleep = false;
+    bool gone = false, reborn = false, asleep = false, careWhileAsleep = false, napCheat = false, newPet = false;
     QPoint deathAt;
     std::int64_t busySince = -1, mealSince = -1, injectionSince = -1;
 };
@@ -339,7 +416,7 @@ TEST(Interleaving, RandomPlayKeepsThePetsLifeSound) {
     const std::int64_t seeds = EnvInt("VZ_INTERLEAVE_SEEDS", 5);
     const std::int64_t only = EnvInt("VZ_INTERLEAVE_SEED", -1);
     for (const int speed : {300, 200, 50}) {
-        std::int64_t events = 0, virtualDays = 0, ticks = 0;
+        std::int64_t events = 0, virtualDays = 0, ticks = 0, reloads = 0;
         int lives = 0;
         const auto start = std::chrono::steady_clock::now();
         for (std::int64_t seed = only >= 0 ? only : 1; seed <= (only >= 0 ? only : seeds); ++seed) {
@@ -351,10 +428,12 @@ TEST(Interleaving, RandomPlayKeepsThePetsLifeSound) {
             virtualDays += days;
             lives += world.lives;
             ticks += world.ticks;
+            reloads += world.reloads;
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("speed %d: %lld virtual days, %d lives, %lld ticks of a living pet, %lld events, %.1f s\n",
-                    speed, (long long)virtualDays, lives, (long long)ticks, (long long)events, wall);
+        std::printf("speed %d: %lld virtual days, %d lives, %lld ticks of a living pet, %lld events, "
+                    "%lld saves and reloads, %.1f s\n",
+                    speed, (long long)virtualDays, lives, (long long)ticks, (long long)events, (long long)reloads, wall);
     }
 }
 

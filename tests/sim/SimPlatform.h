@@ -41,6 +41,7 @@ public:
     }
     QDate LocalDate() const;
     LocalTime LocalNow() const;
+    QDateTime CurrentLocal() const { return baseLocal_.addMSecs(now_ - baseTick_); }
 
     // ---- rolls --------------------------------------------------------------
     // Scripted rolls are taken first, in order; each must be asked with its n.
