@@ -1,6 +1,9 @@
 #include "app/Zibble.h"
 
 #include "app/About.h"
+#include "app/RestoreBox.h"
+#include "pet/Backups.h"
+#include "platform/SessionLock.h"
 #include "games/MM.h"
 #include "games/Shootsource.h"
 #include "games/memory.h"
@@ -276,6 +279,7 @@ void TForm1::BuildMenu() {
     };
     Options1 = bar->addMenu(QStringLiteral("&Options"));
     RenameZibble1 = item(Options1, "Re&set Zibble");
+    RestoreBackup1 = item(Options1, "&Restore a backup\u2026");
     Preferences = bar->addMenu(QStringLiteral("&Preferences"));
     SetWallpaper = item(Preferences, "&Change Wallpaper");
     WallpaperVisible1 = item(Preferences, "Wallpaper &visible", true, true);
@@ -289,6 +293,8 @@ void TForm1::BuildMenu() {
     Alertmethod1 = Preferences->addMenu(QStringLiteral("&Alert method"));
     AlertWav = item(Alertmethod1, "Play Alert.Wav", true, true);
     Maximize = item(Alertmethod1, "&Maximize program", true);
+    Preferences->addSeparator();
+    AwayMode1 = item(Preferences, "Pet &waits while I'm away", true, false);
     // One of each is chosen: drawn as radio marks. The handlers still set the marks.
     for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize}}) {
         auto* group = new QActionGroup(this);
@@ -310,6 +316,8 @@ void TForm1::Wire() {
         });
     };
     menu(RenameZibble1, [this] { if (InputName) InputName->RenameZibble1Click(); });
+    menu(RestoreBackup1, [this] { if (RestoreBox) RestoreBox->Open(); });
+    menu(AwayMode1, [this] { AwayMode1Click(); });
     menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
@@ -523,6 +531,89 @@ void TForm1::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     if (IsMainWindow && OnClosed) OnClosed();
+}
+
+}  // namespace vz
+
+namespace vz {
+
+// ---- options of our own ---------------------------------------------------
+
+void TForm1::ApplyOptions() {
+    AwayMode1->setChecked(options.AwayMode);
+    if (options.AwayMode && !lockWatcher_ && MakeLockWatcher) {
+        lockWatcher_ = MakeLockWatcher();
+        if (lockWatcher_) lockWatcher_->OnChanged = [this](bool locked) { SessionLocked(locked); };
+    }
+    SuspendForAway();
+}
+
+void TForm1::AwayMode1Click() {
+    options.AwayMode = !options.AwayMode;
+    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
+    ApplyOptions();
+}
+
+void TForm1::SessionLocked(bool locked) {
+    SessionIsLocked = locked;
+    SuspendForAway();
+}
+
+// While the player is away the tick and the need timers keep their state, as
+// the game switches them, but none fires; back, each that is on starts anew.
+void TForm1::SuspendForAway() {
+    const bool away = options.AwayMode && SessionIsLocked;
+    for (Timer* t : {TimerEvent.get(), HungryTimer.get(), ThirstyTimer.get(), SickTimer.get()}) t->Suspend(away);
+}
+
+// ---- backups ----------------------------------------------------------------
+
+bool TForm1::RestoreBackup(const Backup& backup) {
+    std::string text;
+    if (!ReadSmallFile(backup.Path, text) || !IsPetWorthKeeping(text)) {
+        platform.dialogs.Error("This backup was changed or damaged after it was kept, so it cannot be restored.");
+        return false;
+    }
+    files.KeepCurrentPet();
+    if (const auto error = SaveWholeFile(files.Steps, files.StatsPath(), text)) {
+        platform.dialogs.Error(*error);
+        return false;
+    }
+    // From here the saved pet comes back as a start brings it: the old life
+    // ends, and the room is held while the pet is loaded.
+    EndLife();
+    HoldPetClock(true);
+    SleepTimer->SetEnabled(false);
+    setEnabled(false);
+    Movie->Stop();
+    Movie->resize(Movie->width(), 0);
+    Movie->SetFileName("intro.avi");
+    const PetState old = pet;
+    pet = PetState{};
+    pet.Invulnerable = old.Invulnerable;  // for the run, as a new pet keeps it
+    pet.IntroStarted = old.IntroStarted;
+    pet.MaxWeight = old.MaxWeight;
+    pet.EventRange = old.EventRange;
+    pet.WallpaperFile = old.WallpaperFile;
+    pet.StartDir = old.StartDir;
+    for (Picture* icon : {Image2, Image3, Image4, Image7}) icon->hide();
+    const int savedWeekday = files.LoadStats(false);
+    stages.LoadChosen(pet.AgeHalfYears, pet.Weight, pet.Intelligence);
+    Image1->SetHint("This is " + pet.PetName);
+    mood.ShowMood();
+    pet.AgeHalfYears = AgedHalfYears(pet.AgeHalfYears, savedWeekday, platform.clock.Weekday());
+    pet.IsDirty = false;
+    HoldPetClock(false);
+    setEnabled(true);
+    if (pet.Weight < kLeastWeight) {
+        SetStatus("You have to reset your Zibble..");
+        needs.KillPet();
+    } else if (!pet.IsGone) {
+        SetStatus(pet.PetName + " is back, as saved on " +
+                  backup.Taken.toString(QStringLiteral("d MMMM, HH:mm")).toStdString() + ".");
+    }
+    TimerEvent->SetEnabled(true);
+    return true;
 }
 
 }  // namespace vz

@@ -24,6 +24,7 @@
 
 #include "care/Care.h"
 #include "games/RoomGames.h"
+#include "app/Settings.h"
 #include "pet/Life.h"
 #include "pet/Persistence.h"
 
@@ -31,6 +32,9 @@ namespace vz {
 
 class TInputName;
 class TAboutBox;
+class TRestoreBox;
+class SessionLockWatcher;
+struct Backup;
 class TMMForm;
 class TMemoryForm;
 class TSaucerForm;
@@ -105,6 +109,7 @@ public:
     // ---- menu -----------------------------------------------------------
     QMenu* Options1;
     QAction* RenameZibble1;
+    QAction* RestoreBackup1;
     QMenu* Preferences;
     QAction* SetWallpaper;
     QAction* WallpaperVisible1;
@@ -116,6 +121,7 @@ public:
     QMenu* Alertmethod1;
     QAction* AlertWav;
     QAction* Maximize;
+    QAction* AwayMode1;  // the options of our own, at the end of the menu
     QMenu* Help1;
     QAction* Contents1;
     QAction* AboutVirtualZibble1;
@@ -150,6 +156,24 @@ public:
     TMMForm* MMForm = nullptr;
     TMemoryForm* MemoryForm = nullptr;
     TSaucerForm* SaucerForm = nullptr;
+    TRestoreBox* RestoreBox = nullptr;
+
+    // ---- options of our own ------------------------------------------------
+    Settings options;
+    std::string SettingsPath;  // where the options are kept; empty: nowhere
+    void AwayMode1Click();
+    // The desktop session was locked or unlocked. With the away option on, the
+    // pet's tick and need timers stand still while it is locked.
+    void SessionLocked(bool locked);
+    bool SessionIsLocked = false;
+    // Makes the watcher of the session's lock while the away option is on.
+    std::function<std::unique_ptr<SessionLockWatcher>()> MakeLockWatcher;
+    // Applies the options read at start-up.
+    void ApplyOptions();
+
+    // Makes a kept backup the current pet the way a start loads it; the pet
+    // it replaces is kept as a backup first. False, with a box, when it cannot.
+    bool RestoreBackup(const Backup& backup);
 
     // ---- the shell --------------------------------------------------------
     void FormCreate();
@@ -222,6 +246,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void Wire();
+    void SuspendForAway();
+    std::unique_ptr<SessionLockWatcher> lockWatcher_;
     bool shownOnce_ = false;
     bool centred_ = false;
 };

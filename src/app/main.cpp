@@ -1,6 +1,7 @@
 // Virtual Zibble: the start-up order of the program.
 #include "app/About.h"
 #include "app/Identity.h"
+#include "app/RestoreBox.h"
 #include "app/SplashScreen.h"
 #include "app/Zibble.h"
 #include "games/Difficulty.h"
@@ -9,6 +10,7 @@
 #include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/RealPlatform.h"
+#include "platform/SessionLock.h"
 #include "platform/SingleInstance.h"
 #include "platform/widgets/Controls.h"
 
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
     vz::Platform& platform = real.Get();
 
     vz::TForm1 form(platform, workDir);
+    form.SettingsPath = vz::Settings::DefaultPath();
+    form.options.Load(form.SettingsPath);
+    form.MakeLockWatcher = [] {
+        return std::make_unique<vz::SessionLockWatcher>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                                                        qEnvironmentVariable("XDG_SESSION_ID"));
+    };
     real.DialogService().Parent = &form;
     real.ScreenService().MainWindow = &form;
     vz::TInputName* nameDialog = nullptr;
@@ -152,6 +160,7 @@ int main(int argc, char** argv) {
     platform.sound.Play("cool.wav");
 
     vz::TAboutBox aboutBox;
+    vz::TRestoreBox restoreBox(form);
     vz::TInputName inputName(form);
     vz::TMMForm mmForm(form);
     vz::TDifficultyForm difficultyForm;  // made before the game window that holds it
@@ -162,6 +171,8 @@ int main(int argc, char** argv) {
     form.SaucerForm = &saucerForm;
     nameDialog = &inputName;
     form.AboutBox = &aboutBox;
+    form.RestoreBox = &restoreBox;
+    form.ApplyOptions();
 
     const bool noPet = form.pet.PetName == vz::kNoPetName;
     splash.AfterClose = [&] {

@@ -73,7 +73,8 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
 
 void TInputName::RenameZibble1Click() {
     if (!f.platform.dialogs.AskYesNo("Are you sure you want to reset your Virtual Zibble?")) return;
-    f.EndLife();  // whatever the old pet was doing ends here, and reaches no new pet
+    f.files.KeepCurrentPet();  // a reset answered Yes by mistake can be undone
+    f.EndLife();               // whatever the old pet was doing ends here, and reaches no new pet
     f.TimerEvent->SetEnabled(false);
     f.SickTimer->SetEnabled(false);
     f.SleepTimer->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "pet/Persistence.h"
 
 #include "app/Zibble.h"
+#include "pet/Backups.h"
 #include "pet/StatsFormat.h"
 #include "platform/Resources.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +19,7 @@ namespace vz {
 
 namespace {
 constexpr qint64 kMaxFileSize = 64 * 1024;  // far above any real pet
+}  // namespace
 
 bool ReadSmallFile(const std::string& path, std::string& text) {
     QFile file(QString::fromStdString(path));
@@ -27,13 +30,12 @@ bool ReadSmallFile(const std::string& path, std::string& text) {
     text.assign(bytes.constData(), std::size_t(bytes.size()));
     return true;
 }
-}  // namespace
 
 // One file on disk answers to every spelling of its name.
 std::string Persistence::StatsPath() const { return ResolveCaseInsensitive(f.WorkDir, "Stats.TXT"); }
 std::string Persistence::PrefsPath() const { return ResolveCaseInsensitive(f.WorkDir, "preferences.TXT"); }
 
-int Persistence::LoadStats() {
+int Persistence::LoadStats(bool keepBackup) {
     PetState& p = f.pet;
     if (!FileExistsCaseInsensitive(f.WorkDir, "stats.txt")) {
         f.platform.dialogs.Error(
@@ -53,14 +55,36 @@ int Persistence::LoadStats() {
     p.PetName = s.NameRead ? s.PetName : kNoPetName;
     if (!s.Valid) {
         f.TimerEvent->SetEnabled(false);
-        f.platform.dialogs.Error(
-            "The data in the statistics file has been corrupted. The statistics will have to be reset.");
+        if (read) KeepDamagedStats(f.WorkDir, text);
+        std::string box = "The data in the statistics file has been corrupted. The statistics will have to be reset.";
+        for (const Backup& b : ListBackups(f.WorkDir))
+            if (b.Stats.Valid) {
+                box += "\rAn earlier save of your pet can be brought back with Options > Restore a backup.";
+                break;
+            }
+        f.platform.dialogs.Error(box);
         f.platform.dialogs.Message("The checksum in the file was " + std::to_string(s.StoredCheck) +
                                    " while the calculated one is " + std::to_string(s.ComputedCheck));
         ResetStats();
         f.TimerEvent->SetEnabled(true);
+    } else if (keepBackup && read) {
+        KeepPet(text);  // the pet as it starts: a death or a reset in this run can go back to it
     }
     return s.Weekday;
+}
+
+void Persistence::KeepPet(const std::string& statsText) {
+    if (!IsPetWorthKeeping(statsText)) return;
+    // A backup that cannot be written must not stop the save it comes before.
+    if (const auto error = KeepBackup(SaveSteps::System(), f.WorkDir, statsText, f.platform.clock.Now()))
+        std::fprintf(stderr, "Virtual Zibble: no backup of the pet was kept: %s\n", error->c_str());
+}
+
+void Persistence::KeepCurrentPet() { KeepPet(StatsText()); }
+
+void Persistence::KeepReplacedStats() {
+    std::string old;
+    if (FileExistsCaseInsensitive(f.WorkDir, "stats.txt") && ReadSmallFile(StatsPath(), old)) KeepPet(old);
 }
 
 void Persistence::ResetStats() {
@@ -147,11 +171,15 @@ std::string Persistence::PrefsText() const {
     return WritePrefsText(prefs);
 }
 
-bool Persistence::WriteStats() { return WriteFile(StatsPath(), StatsText()); }
+bool Persistence::WriteStats() {
+    KeepReplacedStats();
+    return WriteFile(StatsPath(), StatsText());
+}
 
 bool Persistence::WritePrefs() { return WriteFile(PrefsPath(), PrefsText()); }
 
 std::optional<std::string> Persistence::SaveForStop() {
+    KeepReplacedStats();
     if (auto error = SaveWholeFile(Steps, StatsPath(), StatsText())) return error;
     return SaveWholeFile(Steps, PrefsPath(), PrefsText());
 }

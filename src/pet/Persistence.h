@@ -25,6 +25,8 @@ struct SaveSteps {
 // is on the disk; on any failure the old file stays whole and the error's text
 // comes back.
 std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text);
+// Reads one of the game's small text files whole; false when it cannot.
+bool ReadSmallFile(const std::string& path, std::string& text);
 // Removes temporary save files that a kill at the wrong moment left behind.
 void RemoveStaleSaveFiles(const std::string& dir);
 
@@ -32,7 +34,9 @@ class Persistence {
 public:
     explicit Persistence(TForm1& form) : f(form) {}
     // Fills the saved statistics; returns the saved weekday (0 when there was no file).
-    int LoadStats();
+    // A start keeps the pet it loads among the backups, so that what happens to
+    // it in this run can be undone.
+    int LoadStats(bool keepBackup = true);
     void ResetStats();
     bool WriteStats();
     bool WritePrefs();
@@ -40,11 +44,17 @@ public:
     std::optional<std::string> SaveForStop();
     SaveSteps Steps = SaveSteps::System();
     void LoadPrefs();
+    // Keeps the pet as it is now among the backups (before a reset or a restore).
+    void KeepCurrentPet();
 
     std::string StatsPath() const;
     std::string PrefsPath() const;
 
 private:
+    // Keeps a saved text among the backups when it holds a pet that passes its check.
+    void KeepPet(const std::string& statsText);
+    // The file a save is about to replace, kept first.
+    void KeepReplacedStats();
     bool WriteFile(const std::string& path, const std::string& text);
     std::string StatsText();
     std::string PrefsText() const;

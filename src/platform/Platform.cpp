@@ -24,7 +24,15 @@ void Timer::SetEnabled(bool on) {
     if (on && held_) return;
     if (on == enabled_) return;  // an enabled timer keeps its countdown
     enabled_ = on;
+    if (suspended_) return;
     if (on) Restart(); else Halt();
+}
+
+void Timer::Suspend(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (!enabled_) return;
+    if (suspended) Halt(); else Restart();
 }
 
 void Timer::Hold(bool held) {
@@ -35,11 +43,11 @@ void Timer::Hold(bool held) {
 void Timer::SetInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
-    if (enabled_) Restart();
+    if (enabled_ && !suspended_) Restart();
 }
 
 void Timer::Fire() {
-    if (enabled_ && OnTimer) OnTimer();
+    if (enabled_ && !suspended_ && OnTimer) OnTimer();
 }
 
 }  // namespace vz

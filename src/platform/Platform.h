@@ -47,6 +47,11 @@ public:
     // handler that was waiting at the launch does when it resumes.
     void Hold(bool held);
     bool Held() const { return held_; }
+    // A suspended timer keeps its state, on or off, as the game switches it,
+    // but does not fire; when the suspension ends, a timer that is on starts a
+    // full interval. The pet's clock stands still while the player is away.
+    void Suspend(bool suspended);
+    bool Suspended() const { return suspended_; }
     std::function<void()> OnTimer;
 
 protected:
@@ -57,6 +62,7 @@ protected:
 private:
     bool enabled_ = false;
     bool held_ = false;
+    bool suspended_ = false;
     int interval_ = 1000;
 };
 

@@ -183,7 +183,8 @@ private:
         copy.FormCreate();
         copy.FormShow();
         const PetState& loaded = copy.pet;
-        const auto near = [](float a, float b) { return std::fabs(a - b) <= std::max(0.005f, std::fabs(b) * 1e-6f); };
+        // Two decimals in the file: half a hundredth, and what a single's precision adds.
+        const auto near = [](float a, float b) { return std::fabs(a - b) <= 0.00501f + std::fabs(b) * 1e-6f; };
         if (loaded.IsGone != saved.IsGone)
             Fail(saved.IsGone ? "a dead pet was alive at the next start" : "a living pet was dead at the next start");
         // A dead pet is read back as its death left it, whatever its last action added.

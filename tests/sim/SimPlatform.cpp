@@ -189,7 +189,7 @@ bool SimPlatform::FireNext(std::int64_t limit) {
     // The earliest due timer or action; ties go to whichever was scheduled first.
     SimTimer* timer = nullptr;
     for (SimTimer* t : timers_) {
-        if (!t->Enabled() || t->Firing() || t->Due() > limit) continue;
+        if (!t->Enabled() || t->Suspended() || t->Firing() || t->Due() > limit) continue;
         if (!timer || t->Due() < timer->Due() || (t->Due() == timer->Due() && t->Seq() < timer->Seq())) timer = t;
     }
     auto action = actions_.end();

@@ -1,0 +1,53 @@
+#include "platform/SessionLock.h"
+
+namespace vz {
+
+namespace {
+const QString kLogin = QStringLiteral("org.freedesktop.login1");
+}
+
+SessionLockWatcher::SessionLockWatcher(QDBusConnection sessionBus, QDBusConnection systemBus,
+                                       const QString& loginSession) {
+    // GNOME's screen saver has a name of its own; KDE, Xfce and others use the freedesktop one.
+    const struct {
+        const char* path;
+        const char* interface;
+    } savers[] = {{"/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+                  {"/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"}};
+    for (const auto& s : savers)
+        sessionBus.connect(QString(), QLatin1String(s.path), QLatin1String(s.interface),
+                           QStringLiteral("ActiveChanged"), this, SLOT(ScreenSaverActive(bool)));
+    if (loginSession.isEmpty()) return;
+    const QString path = LoginSessionPath(loginSession);
+    const QString session = kLogin + QStringLiteral(".Session");
+    systemBus.connect(kLogin, path, session, QStringLiteral("Lock"), this, SLOT(LoginLocked()));
+    systemBus.connect(kLogin, path, session, QStringLiteral("Unlock"), this, SLOT(LoginUnlocked()));
+}
+
+// The login manager's escaping: letters and digits stay, but not a leading
+// digit; every other byte becomes _ and two hex digits ("2" is "_32").
+QString SessionLockWatcher::LoginSessionPath(const QString& id) {
+    QString label;
+    const QByteArray bytes = id.toUtf8();
+    for (int i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter || (digit && i > 0)) label += QLatin1Char(c);
+        else label += QStringLiteral("_%1").arg(uint(uchar(c)), 2, 16, QLatin1Char('0'));
+    }
+    if (label.isEmpty()) label = QStringLiteral("_");
+    return QStringLiteral("/org/freedesktop/login1/session/") + label;
+}
+
+void SessionLockWatcher::ScreenSaverActive(bool active) { Set(active); }
+void SessionLockWatcher::LoginLocked() { Set(true); }
+void SessionLockWatcher::LoginUnlocked() { Set(false); }
+
+void SessionLockWatcher::Set(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
+    if (OnChanged) OnChanged(locked);
+}
+
+}  // namespace vz
