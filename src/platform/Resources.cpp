@@ -136,7 +136,8 @@ private:
     std::uint32_t buffer_ = 0;
     int bitsLeft_ = 0;
     bool ranOut_ = false;
-    bool progressive_ = false, sequential_ = false, adobeRgb_ = false;
+    bool progressive_ = false, sequential_ = false, jfif_ = false;
+    int adobeTransform_ = -1;  // none seen
     int width_ = 0, height_ = 0, maxH_ = 1, maxV_ = 1, mcusWide_ = 0, mcusHigh_ = 0, restartInterval_ = 0;
     int quant0_[4] = {};  // each table's DC quantiser
     bool quantDefined_[4] = {};
@@ -204,7 +205,8 @@ bool JpegDc::Frame(std::size_t at, std::size_t length, std::string& why) {
     height_ = int(d_[at + 1] << 8 | d_[at + 2]);
     width_ = int(d_[at + 3] << 8 | d_[at + 4]);
     const int count = d_[at + 5];
-    if (width_ == 0 || height_ == 0 || (count != 1 && count != 3) || length < std::size_t(6 + 3 * count))
+    if (width_ == 0 || height_ == 0 || width_ > kMaxPictureSide || height_ > kMaxPictureSide ||
+        (count != 1 && count != 3) || length < std::size_t(6 + 3 * count))
         return Fail(why, "unsupported frame");
     for (int i = 0; i < count; ++i) {
         Component c;
@@ -367,8 +369,10 @@ QImage JpegDc::Decode(std::string& why) {
         } else if (marker == 0xdd) {
             if (length < 4) return None(why, "bad restart interval");
             restartInterval_ = d_[at] << 8 | d_[at + 1];
+        } else if (marker == 0xe0 && length >= 7 && std::memcmp(d_ + at, "JFIF", 5) == 0) {
+            jfif_ = true;
         } else if (marker == 0xee && length >= 14 && std::memcmp(d_ + at, "Adobe", 5) == 0) {
-            adobeRgb_ = d_[at + 11] == 0;
+            adobeTransform_ = d_[at + 11];
         }
         if (!ok) return QImage();
         if (marker == 0xda) {
@@ -396,8 +400,10 @@ QImage JpegDc::Decode(std::string& why) {
         columns.push_back(std::move(column));
         c.dc = {};
     }
-    const bool rgb = components_.size() == 3 &&
-                     (adobeRgb_ || (components_[0].id == 'R' && components_[1].id == 'G' && components_[2].id == 'B'));
+    // libjpeg's choice: JFIF is YCbCr; then Adobe's transform flag; then the components' names.
+    const bool named = components_.size() == 3 && components_[0].id == 'R' && components_[1].id == 'G' &&
+                       components_[2].id == 'B';
+    const bool rgb = components_.size() == 3 && !jfif_ && (adobeTransform_ >= 0 ? adobeTransform_ == 0 : named);
     // YCbCr to RGB in libjpeg's fixed point.
     constexpr int kScale = 16, kHalf = 1 << (kScale - 1);
     constexpr int kCrR = int(1.40200 * (1 << kScale) + 0.5), kCbG = int(0.34414 * (1 << kScale) + 0.5),
