@@ -611,10 +611,9 @@ QImage DecodeBmp(const unsigned char* data, std::size_t size, std::string* error
     const std::uint64_t start = std::max(offBits, pos);
     if (start > size) return fail("truncated pixels");
     const int w = int(width), h = int(height);
-    // Only every step-th row and column of a picture at least twice what is shown.
-    const int stepX = cover.isEmpty() ? 1 : std::max(1, w / std::max(1, cover.width()));
-    const int stepY = cover.isEmpty() ? 1 : std::max(1, h / std::max(1, cover.height()));
-    const int shownW = (w + stepX - 1) / stepX, shownH = (h + stepY - 1) / stepY;
+    // Only every step-th row and column of a picture at least twice what is shown both ways.
+    const int step = cover.isEmpty() ? 1 : std::max(1, std::min(w / cover.width(), h / cover.height()));
+    const int shownW = (w + step - 1) / step, shownH = (h + step - 1) / step;
 
     if (!rle8 && !rle4) {
         const std::uint64_t stride = (std::uint64_t(w) * bits + 31) / 32 * 4;
@@ -622,11 +621,11 @@ QImage DecodeBmp(const unsigned char* data, std::size_t size, std::string* error
         QImage image(shownW, shownH, QImage::Format_RGB32);
         if (image.isNull()) return fail("out of memory");
         for (int shownRow = 0; shownRow < shownH; ++shownRow) {
-            const int row = shownRow * stepY;  // from the top
+            const int row = shownRow * step;  // from the top
             const unsigned char* src = data + start + std::uint64_t(topDown ? row : h - 1 - row) * stride;
             auto* out = reinterpret_cast<QRgb*>(image.scanLine(shownRow));
             for (int shownX = 0; shownX < shownW; ++shownX) {
-                const int x = shownX * stepX;
+                const int x = shownX * step;
                 switch (bits) {
                 case 1: out[shownX] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
                 case 4: out[shownX] = palette[(x & 1) ? src[x >> 1] & 15 : src[x >> 1] >> 4]; break;
@@ -648,10 +647,10 @@ QImage DecodeBmp(const unsigned char* data, std::size_t size, std::string* error
     if (image.isNull()) return fail("out of memory");
     image.fill(palette[0]);
     int x = 0, y = 0;
-    auto shownRow = [&] { return (h - 1 - y) % stepY == 0; };
+    auto shownRow = [&] { return (h - 1 - y) % step == 0; };
     auto put = [&](int index) {
         if (x >= w) return;
-        if (x % stepX == 0) reinterpret_cast<QRgb*>(image.scanLine((h - 1 - y) / stepY))[x / stepX] = palette[index];
+        if (x % step == 0) reinterpret_cast<QRgb*>(image.scanLine((h - 1 - y) / step))[x / step] = palette[index];
         ++x;
     };
     while (y < h) {

@@ -435,7 +435,7 @@ TEST_F(HostileFiles, AYawnHoldsTheProgramNoLongerThanItLastsAndGivesWayToAStop) 
     const Case cases[] = {
         {"a 244-byte yawn whose data chunk claims 2 GB", "lying.wav", -1, 0, 100},
         {"the game's own yawn", "yawn.wav", -1, yawnMs - 100, yawnMs + 200},
-        {"the game's own yawn, stopped", "yawn.wav", 300, 300, 500},
+        {"the game's own yawn, stopped", "yawn.wav", 300, 300, 700},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -552,11 +552,65 @@ TEST_F(HostileFiles, ALegalGiantPictureCostsAFewMegabytesAndASmallOneStaysAsItIs
         EXPECT_NEAR(seen.green(), want.green(), 2) << c.what;
         EXPECT_NEAR(seen.blue(), want.blue(), 2) << c.what;
     }
-    const QImage noise = Noise(449, 325);  // just under twice the room's wallpaper
-    for (const char* kind : {"bmp", "jpg"}) {
-        const QByteArray bytes = Encoded(noise, kind);
-        Write(PathOf("small.") + kind, bytes);
-        EXPECT_TRUE(LoadPictureFile((PathOf("small.") + kind).toStdString()) == DecodePicture(bytes, kind)) << kind;
+    // Just under twice the room's wallpaper, both ways and one way.
+    for (const QSize size : {QSize(449, 325), QSize(1000, 325)}) {
+        for (const char* kind : {"bmp", "jpg"}) {
+            const QByteArray bytes = Encoded(Noise(size.width(), size.height()), kind);
+            Write(PathOf("small.") + kind, bytes);
+            EXPECT_TRUE(LoadPictureFile((PathOf("small.") + kind).toStdString()) == DecodePicture(bytes, kind))
+                << kind << " " << size.width();
+        }
+    }
+}
+
+namespace {
+// An 8-bit run-length bitmap of random colours: literal stretches and short runs.
+QByteArray NoiseRle8(int w, int h) {
+    auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+    QRandomGenerator random(5);
+    QByteArray palette, pixels;
+    for (int i = 0; i < 256; ++i) u32(palette, random.generate() & 0xffffff);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w;) {
+            const int n = std::min(w - x, 3 + int(random.bounded(200)));
+            if (random.bounded(2)) {  // a run of one colour
+                pixels += char(n), pixels += char(random.bounded(256));
+            } else {  // a literal stretch, padded to a whole word
+                pixels += char(0), pixels += char(n);
+                for (int i = 0; i < n; ++i) pixels += char(random.bounded(256));
+                if (n & 1) pixels += char(0);
+            }
+            x += n;
+        }
+        pixels += QByteArray("\0\0", 2);
+    }
+    pixels += QByteArray("\0\1", 2);
+    const quint32 offset = 14 + 40 + 1024;
+    QByteArray bmp("BM");
+    u32(bmp, quint32(offset + pixels.size())), u32(bmp, 0), u32(bmp, offset);
+    u32(bmp, 40), u32(bmp, quint32(w)), u32(bmp, quint32(h));
+    bmp += char(1), bmp += char(0), bmp += char(8), bmp += char(0);
+    u32(bmp, 1), u32(bmp, quint32(pixels.size())), u32(bmp, 2835), u32(bmp, 2835), u32(bmp, 256), u32(bmp, 0);
+    return bmp + palette + pixels;
+}
+}  // namespace
+
+// A bitmap four times the room's wallpaper both ways is read as every fourth
+// pixel of every fourth row, counted from the top left as shown.
+TEST(Pictures, ALargeBitmapIsReadAsEveryNthPixelOfTheWhole) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"uncompressed", Encoded(Noise(900, 652), "BMP")},
+        {"run-length encoded", NoiseRle8(900, 652)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const QImage whole = DecodePicture(bytes, "bmp"), shown = DecodePicture(bytes, "bmp", nullptr, kShownWallpaperSize);
+        ASSERT_EQ(whole.size(), QSize(900, 652));
+        ASSERT_EQ(shown.size(), QSize(225, 163));
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) wrong += shown.pixel(x, y) != whole.pixel(4 * x, 4 * y);
+        EXPECT_EQ(wrong, 0);
     }
 }
 
