@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+        real.SoundService().StopFd = g_signalPipe[0];  // a yawn that holds the program gives way to a stop
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [stop](QSessionManager&) { stop(); });
 

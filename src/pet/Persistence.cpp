@@ -17,16 +17,9 @@
 
 namespace vz {
 
-namespace {
-constexpr qint64 kMaxFileSize = 64 * 1024;  // far above any real pet
-}  // namespace
-
 bool ReadSmallFile(const std::string& path, std::string& text) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxFileSize) return false;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) return false;
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxSaveFileBytes, bytes) != FileRead::Ok) return false;
     text.assign(bytes.constData(), std::size_t(bytes.size()));
     return true;
 }
@@ -111,8 +104,8 @@ std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::stri
         ::unlink(temp.c_str());
         return error;
     };
-    struct stat old {};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    // The pet is the player's alone, whatever mode an older save had.
+    ::fchmod(fd, 0600);
     // Every step is checked: a full disk often shows only at the sync or the close.
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = steps.Write(fd, text.data() + done, text.size() - done);

@@ -1,6 +1,7 @@
 #include "platform/HelpWindow.h"
 
-#include <QFile>
+#include "platform/SafeFile.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTextBrowser>
@@ -68,9 +69,11 @@ HelpWindow::HelpWindow() : topics_(new QListWidget(this)), text_(new QTextBrowse
 
 void HelpWindow::Open(const std::string& path, int context) {
     if (loaded_ != path || pages_.empty()) {
-        QFile file(QString::fromStdString(path));
+        // A help file that is no regular file of a help file's size is no help at all.
+        QByteArray bytes;
         pages_.clear();
-        if (file.open(QIODevice::ReadOnly)) pages_ = ParseHelp(QString::fromUtf8(file.readAll()));
+        if (ReadRegularFile(path, kMaxHelpFileBytes, bytes) == FileRead::Ok)
+            pages_ = ParseHelp(QString::fromUtf8(bytes));
         if (pages_.empty())
             pages_.push_back({0, QStringLiteral("Help"),
                               QStringLiteral("The help file zibble.hlp cannot be found.")});

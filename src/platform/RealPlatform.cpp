@@ -17,8 +17,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace vz {
 
@@ -82,9 +91,62 @@ struct SdlSound::Chunk {
     std::vector<Uint8> raw;  // backing store of a synthesised chunk
 };
 
+namespace {
+// SDL_mixer's end-of-channel callback carries no context: the write end of the
+// pipe of the sound service that opened the device. Only a write happens in the
+// callback, never a call back into SDL_mixer.
+std::atomic<int> g_endedFd{-1};
+
+void OnChannelEnded(int) {
+    const int fd = g_endedFd.load();
+    const char byte = 1;
+    if (fd < 0) return;
+    [[maybe_unused]] const auto n = ::write(fd, &byte, 1);  // a full pipe already says it
+}
+
+void Drain(int fd) {
+    char bytes[64];
+    while (::read(fd, bytes, sizeof bytes) > 0) {
+    }
+}
+
+std::uint32_t U16(const char* p) { return std::uint32_t(uchar(p[0])) | std::uint32_t(uchar(p[1])) << 8; }
+std::uint32_t U32(const char* p) { return U16(p) | U16(p + 2) << 16; }
+
+// The most bytes a WAV in memory decodes to in the device's format, from its
+// headers; nothing when it is no WAV, or its data chunk claims more than the
+// file holds (a truncated or lying file). Formats other than PCM, float and
+// the 8-bit laws are counted at four bits a sample, the fewest SDL decodes.
+std::optional<std::uint64_t> DecodedWaveBytes(const QByteArray& wav, int freq, int channels, int sampleBytes) {
+    const char* d = wav.constData();
+    const std::uint64_t size = std::uint64_t(wav.size());
+    if (size < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return std::nullopt;
+    std::uint32_t tag = 0, fileChannels = 0, rate = 0, bits = 0;
+    for (std::uint64_t pos = 12; pos + 8 <= size;) {
+        const std::uint64_t length = U32(d + pos + 4), body = pos + 8;
+        if (length > size - body) return std::nullopt;
+        if (std::memcmp(d + pos, "fmt ", 4) == 0 && length >= 16) {
+            tag = U16(d + body);
+            fileChannels = U16(d + body + 2);
+            rate = U32(d + body + 4);
+            bits = U16(d + body + 14);
+        } else if (std::memcmp(d + pos, "data", 4) == 0) {
+            if (fileChannels == 0 || rate == 0) return std::nullopt;
+            const bool whole = tag == 1 || tag == 3 || tag == 6 || tag == 7 || tag == 0xfffe;
+            const std::uint64_t sampleBits = whole ? std::max<std::uint32_t>(bits, 8) : 4;
+            const std::uint64_t frames = length * 8 / (sampleBits * fileChannels);
+            return (frames * std::uint64_t(freq) / rate + 1) * std::uint64_t(channels) * std::uint64_t(sampleBytes);
+        }
+        pos = body + length + (length & 1);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 SdlSound::SdlSound(std::string dir, int quietMs) : dir_(std::move(dir)), quietMs_(quietMs) {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the game stops ending on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (::pipe2(ended_, O_CLOEXEC | O_NONBLOCK) != 0) ended_[0] = ended_[1] = -1;
     rest_.setSingleShot(true);
     QObject::connect(&rest_, &QTimer::timeout, [this] {
         if (open_ && Mix_Playing(0)) rest_.start(quietMs_);
@@ -97,6 +159,10 @@ SdlSound::SdlSound(std::string dir, int quietMs) : dir_(std::move(dir)), quietMs
 SdlSound::~SdlSound() {
     Close();
     FreeChunks();
+    int mine = ended_[1];
+    g_endedFd.compare_exchange_strong(mine, -1);
+    for (const int fd : ended_)
+        if (fd >= 0) ::close(fd);
 }
 
 bool SdlSound::Open() {
@@ -107,6 +173,8 @@ bool SdlSound::Open() {
         return false;
     }
     Mix_AllocateChannels(1);
+    g_endedFd = ended_[1];
+    Mix_ChannelFinished(OnChannelEnded);
     open_ = true;
     int freq = 22050, channels = 1;
     Uint16 format = AUDIO_S16SYS;
@@ -161,9 +229,16 @@ SdlSound::Chunk* SdlSound::Load(const std::string& name) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
     Chunk* c = nullptr;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
-        c = new Chunk;
-        c->chunk = chunk;
+    QByteArray bytes;
+    // Only a WAV reaches SDL_mixer, which would decode any kind it knows, at any length.
+    const auto decoded = ReadRegularFile(path, kMaxSoundFileBytes, bytes) == FileRead::Ok
+                             ? DecodedWaveBytes(bytes, freq_, channels_, SDL_AUDIO_BITSIZE(format_) / 8)
+                             : std::nullopt;
+    if (decoded && *decoded <= std::uint64_t(kMaxSoundDecodedBytes)) {
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1)) {
+            c = new Chunk;
+            c->chunk = chunk;
+        }
     }
     cache_[path] = c;  // a missing file is remembered as missing
     return c;
@@ -180,11 +255,29 @@ void SdlSound::Play(const std::string& name) {
 void SdlSound::PlaySync(const std::string& name) {
     if (!present_ || !Open()) return;
     Chunk* c = Load(name);
-    if (c && c->chunk && Mix_PlayChannel(0, c->chunk, 0) == 0) {
-        // Holds the whole program, as intended; sleeps rather than spins.
-        while (Mix_Playing(0)) QThread::msleep(5);
+    if (c && c->chunk) {
+        Mix_HaltChannel(0);  // its end is told now, not mistaken for this sound's
+        Drain(ended_[0]);
+        // The device takes up to one buffer (1024 samples) before the sound starts.
+        if (Mix_PlayChannel(0, c->chunk, 0) == 0) WaitForEnd(LengthMs(*c) + 1024 * 1000 / std::max(freq_, 1) + 1);
     }
     rest_.start(quietMs_);
+}
+
+// Sleeps until the channel ends, the time is up or a stop request comes; the
+// request is left for the event loop, which ends the game.
+void SdlSound::WaitForEnd(int ms) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(ms);
+    while (Mix_Playing(0)) {
+        const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
+        if (left <= 0) return;
+        pollfd fds[2] = {{ended_[0], POLLIN, 0}, {StopFd, POLLIN, 0}};  // poll skips a descriptor of -1
+        const int n = ::poll(fds, 2, int(left));
+        if (n < 0 && errno != EINTR) return;
+        if (fds[1].revents) return;
+        if (fds[0].revents) Drain(ended_[0]);
+    }
 }
 
 // ---- dialogs ------------------------------------------------------------

@@ -45,13 +45,21 @@ private:
 // and rests, closed with SDL's whole audio subsystem, once nothing has played
 // for quietMs: an open device keeps a thread waking, and a sound server mixing
 // silence, all day. The next sound opens it again before it starts.
+//
+// A sound file is read whole through the safe reader and handed to SDL_mixer
+// from memory, and only when it is a WAV whose data the file really holds and
+// whose decoded size stays bounded; any other file is a missing sound.
 class SdlSound final : public Sound {
 public:
     explicit SdlSound(std::string dir, int quietMs = 2000);
     ~SdlSound() override;
     void Play(const std::string& name) override;
+    // Holds the program, handling no event, for at most the sound's decoded
+    // length; a stop request (StopFd readable) ends the wait at once.
     void PlaySync(const std::string& name) override;
     int WaveOutDevices() const override { return present_ ? 1 : 0; }
+    // Turns readable when the program is asked to stop; -1 for none.
+    int StopFd = -1;
 
 private:
     struct Chunk;
@@ -60,6 +68,7 @@ private:
     void FreeChunks();
     Chunk* Load(const std::string& name);
     int LengthMs(const Chunk& c) const;
+    void WaitForEnd(int ms);
     std::string dir_;
     int quietMs_;
     bool present_ = false;
@@ -67,6 +76,7 @@ private:
     int freq_ = 0, channels_ = 0, format_ = 0;  // what the cached chunks were converted to
     std::map<std::string, Chunk*> cache_;
     Chunk* beep_ = nullptr;
+    int ended_[2] = {-1, -1};  // a byte each time the channel stops playing
     QTimer rest_;
 };
 
@@ -122,6 +132,7 @@ public:
     Platform& Get() { return platform_; }
     QtDialogs& DialogService() { return dialogs_; }
     QtScreen& ScreenService() { return screen_; }
+    SdlSound& SoundService() { return sound_; }
     RealWaiter& WaiterService() { return waiter_; }
 
 private:

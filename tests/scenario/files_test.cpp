@@ -5,6 +5,7 @@
 
 #include <QFileDevice>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -290,6 +291,25 @@ TEST_F(FilesTest, ASaveThatFailsAtAnyStepKeepsTheOldFileAndSaysWhy) {
         EXPECT_TRUE(f.FormCloseQuery());
         EXPECT_TRUE(ParseStatsText(ReadText(PathOf("Stats.TXT"))).Valid);
     }
+}
+
+// Another user of the machine reads neither file: a first save is the
+// player's alone, and so is a save over an older, readable one.
+TEST_F(FilesTest, TheSavesAreThePlayersAlone) {
+    const auto mode = [this](const char* name) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(PathOf(name)).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    Start(false);  // a first run writes both
+    EXPECT_EQ(mode("Stats.TXT"), 0600u);
+    EXPECT_EQ(mode("preferences.TXT"), 0600u);
+    form.reset();
+    for (const char* name : {"Stats.TXT", "preferences.TXT"})
+        ASSERT_EQ(::chmod(QFile::encodeName(PathOf(name)).constData(), 0644), 0);
+    TForm1& f = StartPet();
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(mode("Stats.TXT"), 0600u);
+    EXPECT_EQ(mode("preferences.TXT"), 0600u);
 }
 
 TEST_F(FilesTest, TemporaryFilesOfAKilledSaveGoAtTheNextStart) {

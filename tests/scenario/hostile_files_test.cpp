@@ -1,15 +1,20 @@
 // Files a user or another program can put where the game reads: devices,
-// FIFOs, folders, huge and lying pictures, damaged ones, clips of giant frames.
-// Each ends as the game documents it, within a second and with under 100 MB
-// more memory. The files are made here, at run time.
+// FIFOs, folders, huge and lying pictures, sounds and help files, damaged
+// ones, clips of giant frames. Each ends as the game documents it, within a
+// second and with under 100 MB more memory. The files are made here, at run time.
 #include "Fixture.h"
 #include "platform/ClipProcess.h"
+#include "platform/HelpWindow.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QTextBrowser>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <jpeglib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,8 +122,9 @@ QByteArray WithBmpSize(QByteArray bmp, int width, int height) {
     return bmp;
 }
 
-// A JPEG of one flat colour, `side` pixels square: about 1 MB at 8192.
-QByteArray FlatJpeg(int side) {
+// A JPEG of one flat colour, `side` pixels square: about 1 MB at 8192 (a few
+// hundred bytes when progressive).
+QByteArray FlatJpeg(int side, bool progressive = false) {
     jpeg_compress_struct info {};
     jpeg_error_mgr err {};
     info.err = jpeg_std_error(&err);
@@ -129,6 +136,7 @@ QByteArray FlatJpeg(int side) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(std::size_t(side) * 3, 90);
     JSAMPROW rows[1] = {row.data()};
@@ -178,6 +186,65 @@ void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file of `bytes` that holds `head` and then nothing but a hole.
+void WriteSparse(const QString& path, const QByteArray& head, qint64 bytes) {
+    Write(path, head);
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), bytes), 0);
+}
+
+// A WAV of 16-bit mono samples; its data chunk claims `claimed` bytes, or those it holds when negative.
+QByteArray Wave(const QByteArray& samples, qint64 claimed = -1, quint32 rate = 22050) {
+    auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+    auto u16 = [](QByteArray& b, quint32 v) { b += char(v), b += char(v >> 8); };
+    const quint32 data = claimed < 0 ? quint32(samples.size()) : quint32(claimed);
+    QByteArray wav("RIFF");
+    u32(wav, 36 + data);
+    wav += "WAVEfmt ";
+    u32(wav, 16), u16(wav, 1), u16(wav, 1), u32(wav, rate), u32(wav, rate * 2), u16(wav, 2), u16(wav, 16);
+    wav += "data";
+    u32(wav, data);
+    return wav + samples;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_) qputenv(name_, old_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+// The lengths, in samples, of the stretches of 16-bit mono sound in `pcm`
+// parted by at least a tenth of a second of silence.
+std::vector<int> SoundingStretches(const QByteArray& pcm) {
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    const int count = int(pcm.size() / 2), gap = 2205;
+    std::vector<int> stretches;
+    int first = -1, last = -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::abs(samples[i]) < 64) continue;
+        if (first >= 0 && i - last > gap) stretches.push_back(last - first + 1), first = -1;
+        if (first < 0) first = i;
+        last = i;
+    }
+    if (first >= 0) stretches.push_back(last - first + 1);
+    return stretches;
 }
 
 class HostileFiles : public RoomTest {
@@ -300,6 +367,380 @@ TEST_F(HostileFiles, AClipOfGiantFramesOrAFifoEndsAtOnce) {
         // The decoding happens in the child: it too stays within 100 MB of what a small clip takes.
         if (name == std::string("small.avi")) smallChildKb = childPeakKb();
         EXPECT_LT(childPeakKb(), smallChildKb + 100 * 1024) << name;
+    }
+}
+
+// A sound that is no WAV the game can hold is a missing sound: played
+// asynchronously it sounds the default beep, synchronously nothing.
+TEST_F(HostileFiles, EachSoundEndsAsAMissingOneQuicklyAndSmall) {
+    const QByteArray cool = ReadAll(VZ_MEDIA_DIR "/cool.wav");
+    ASSERT_GT(cool.size(), 1000);
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", "fifo.wav", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+        {"a link to /dev/zero", "zero.wav", [](const QString& p) { QFile::link("/dev/zero", p); }},
+        {"a folder", "folder.wav", [](const QString& p) { QDir().mkdir(p); }},
+        {"a sparse file of 512 MB with a whole header", "sparse.wav",
+         [](const QString& p) { WriteSparse(p, Wave({}, (512 << 20) - 44), 512 << 20); }},
+        {"244 bytes whose data chunk claims 2 GB", "lying.wav",
+         [](const QString& p) { Write(p, Wave(QByteArray(200, '\x10'), 0x80000000ll)); }},
+        {"a WAV cut in the middle of its data", "cut.wav", [&](const QString& p) { Write(p, cool.left(cool.size() / 2)); }},
+        {"1 MB at 200 Hz: 40 minutes once converted", "slow.wav",
+         [](const QString& p) { Write(p, Wave(QByteArray(1 << 20, '\x20'), -1, 200)); }},
+    };
+    // SDL's disk driver writes what the device plays to a file, in real time.
+    const QString played = PathOf("played.raw");
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", QFile::encodeName(played));
+        SdlSound sound(Dir());
+        ASSERT_EQ(sound.WaveOutDevices(), 1);
+        for (const Case& c : cases) {
+            const QString path = PathOf(c.name);
+            c.make(path);
+            const QString fifo = QFileInfo(path).fileName() == "fifo.wav" ? path : QString();
+            ExpectBounded(Measure([&] { sound.PlaySync(c.name); }, fifo), c.what + std::string(", synchronous"));
+            ExpectBounded(Measure([&] { sound.Play(c.name); }, fifo), c.what + std::string(", asynchronous"));
+            QThread::msleep(300);  // the beep, heard whole before the next case
+        }
+    }
+    // The default beep lasts 0.15 s: one for each asynchronous play and nothing else.
+    const std::vector<int> stretches = SoundingStretches(ReadAll(played));
+    ASSERT_EQ(stretches.size(), cases.size()) << "one beep for each file, and nothing from the files themselves";
+    for (const int samples : stretches) EXPECT_NEAR(samples, 22050 * 15 / 100, 100);
+}
+
+// The nap's yawn holds the program no longer than the sound decoded from it
+// lasts, sleeping meanwhile, and a stop request ends the hold at once.
+TEST_F(HostileFiles, AYawnHoldsTheProgramNoLongerThanItLastsAndGivesWayToAStop) {
+    ASSERT_TRUE(QFile::copy(VZ_MEDIA_DIR "/yawn.wav", PathOf("yawn.wav")));
+    Write(PathOf("lying.wav"), Wave(QByteArray(200, '\x10'), 0x80000000ll));  // 244 bytes
+    const qint64 yawnMs = (QFileInfo(PathOf("yawn.wav")).size() - 44) * 1000 / (22050 * 2);
+    ASSERT_GT(yawnMs, 1000);
+    int stop[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, stop), 0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSound sound(Dir());
+    sound.StopFd = stop[0];
+    ASSERT_EQ(sound.WaveOutDevices(), 1);
+    struct Case {
+        const char* what;
+        const char* name;
+        int stopAfterMs;  // a stop request that long into the yawn; none when negative
+        qint64 atLeastMs, atMostMs;
+    };
+    const Case cases[] = {
+        {"a 244-byte yawn whose data chunk claims 2 GB", "lying.wav", -1, 0, 100},
+        {"the game's own yawn", "yawn.wav", -1, yawnMs - 100, yawnMs + 200},
+        {"the game's own yawn, stopped", "yawn.wav", 300, 300, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::thread requester;
+        if (c.stopAfterMs >= 0)
+            requester = std::thread([&] {
+                QThread::msleep(c.stopAfterMs);
+                ASSERT_EQ(::write(stop[1], "x", 1), 1);
+            });
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_THREAD, &before);
+        QElapsedTimer clock;
+        clock.start();
+        sound.PlaySync(c.name);
+        const qint64 ms = clock.elapsed();
+        ::getrusage(RUSAGE_THREAD, &after);
+        if (requester.joinable()) requester.join();
+        EXPECT_GE(ms, c.atLeastMs);
+        EXPECT_LE(ms, c.atMostMs);
+        const auto cpuMs = [](const rusage& u) {
+            return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+        };
+        EXPECT_LT(cpuMs(after) - cpuMs(before), 50 + ms / 20) << "the wait spins";
+        char byte;
+        while (::recv(stop[0], &byte, 1, MSG_DONTWAIT) > 0) {
+        }
+    }
+    ::close(stop[0]);
+    ::close(stop[1]);
+}
+
+// A help file that is no regular file of a help file's size is a missing
+// help file: the help window says so, at once.
+TEST_F(HostileFiles, EachHelpFileEndsAsAMissingOneQuicklyAndSmall) {
+    const QByteArray help = ReadAll(VZ_MEDIA_DIR "/zibble.hlp");
+    ASSERT_GT(help.size(), 1000);
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const QString&)> make;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"the game's own", "zibble.hlp", [&](const QString& p) { Write(p, help); }, true},
+        {"a FIFO", "fifo.hlp", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, false},
+        {"a link to /dev/zero", "zero.hlp", [](const QString& p) { QFile::link("/dev/zero", p); }, false},
+        {"a folder", "folder.hlp", [](const QString& p) { QDir().mkdir(p); }, false},
+        {"a sparse file of 512 MB", "sparse.hlp", [&](const QString& p) { WriteSparse(p, help, 512 << 20); }, false},
+        {"1 MB of topics", "topics.hlp", [&](const QString& p) { Write(p, help.repeated((1 << 20) / help.size() + 1)); },
+         false},
+    };
+    for (const Case& c : cases) {
+        const QString path = PathOf(c.name);
+        c.make(path);
+        const QString fifo = QFileInfo(path).fileName() == "fifo.hlp" ? path : QString();
+        HelpWindow window;
+        ExpectBounded(Measure([&] { window.Open(path.toStdString(), 0); }, fifo), c.what);
+        const QString text = window.findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_EQ(text.contains("cannot be found"), !c.shown) << c.what << ": " << text.left(200).toStdString();
+    }
+}
+
+namespace {
+// A flat bitmap `side` pixels square of one bit a pixel, or of eight run-length encoded.
+QByteArray FlatBmp(int side, bool rle) {
+    auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+    QByteArray pixels;
+    if (rle) {
+        for (int y = 0; y < side; ++y) {
+            for (int left = side; left > 0; left -= 255) pixels += char(std::min(left, 255)), pixels += char(1);
+            pixels += QByteArray("\0\0", 2);
+        }
+        pixels += QByteArray("\0\1", 2);
+    } else {
+        pixels = QByteArray(qsizetype(side + 31) / 32 * 4 * side, char(0xff));
+    }
+    QByteArray bmp("BM");
+    u32(bmp, quint32(14 + 40 + 8 + pixels.size())), u32(bmp, 0), u32(bmp, 14 + 40 + 8);
+    u32(bmp, 40), u32(bmp, quint32(side)), u32(bmp, quint32(side));
+    bmp += char(1), bmp += char(0), bmp += char(rle ? 8 : 1), bmp += char(0);
+    u32(bmp, rle ? 1 : 0), u32(bmp, quint32(pixels.size())), u32(bmp, 2835), u32(bmp, 2835), u32(bmp, 2), u32(bmp, 0);
+    u32(bmp, 0x000000), u32(bmp, 0x205a80);  // colour 1: red 32, green 90, blue 128
+    return bmp + pixels;
+}
+}  // namespace
+
+// A legal picture of the largest size is decoded at the size the room shows
+// it, in little memory and time; one under twice that size stays pixel for pixel.
+TEST_F(HostileFiles, ALegalGiantPictureCostsAFewMegabytesAndASmallOneStaysAsItIs) {
+    struct Case {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        QRgb colour;
+    };
+    const Case giants[] = {
+        {"a JPEG of 8192 x 8192", "giant.jpg", FlatJpeg(8192), qRgb(90, 90, 90)},
+        {"a progressive JPEG of 8192 x 8192", "progressive.jpg", FlatJpeg(8192, true), qRgb(90, 90, 90)},
+        {"a bitmap of 8192 x 8192 at one bit", "giant.bmp", FlatBmp(8192, false), qRgb(32, 90, 128)},
+        {"a run-length bitmap of 8192 x 8192", "rle.bmp", FlatBmp(8192, true), qRgb(32, 90, 128)},
+    };
+    for (const Case& c : giants) {
+        Write(PathOf(c.name), c.bytes);
+        QImage picture;
+        const Cost cost = Measure([&] { picture = LoadPictureFile(PathOf(c.name).toStdString()); });
+        ExpectBounded(cost, c.what);
+        EXPECT_LT(cost.growthKb, 32 * 1024) << c.what;
+        ASSERT_FALSE(picture.isNull()) << c.what;
+        EXPECT_GE(picture.width(), 225) << c.what;
+        EXPECT_GE(picture.height(), 163) << c.what;
+        EXPECT_LE(picture.width() * picture.height(), 1024 * 1024) << c.what;
+        const QColor seen = picture.pixelColor(picture.width() / 2, picture.height() / 2), want(c.colour);
+        EXPECT_NEAR(seen.red(), want.red(), 2) << c.what;
+        EXPECT_NEAR(seen.green(), want.green(), 2) << c.what;
+        EXPECT_NEAR(seen.blue(), want.blue(), 2) << c.what;
+    }
+    // Just under twice the room's wallpaper, both ways and one way.
+    for (const QSize size : {QSize(449, 325), QSize(1000, 325)}) {
+        for (const char* kind : {"bmp", "jpg"}) {
+            const QByteArray bytes = Encoded(Noise(size.width(), size.height()), kind);
+            Write(PathOf("small.") + kind, bytes);
+            EXPECT_TRUE(LoadPictureFile((PathOf("small.") + kind).toStdString()) == DecodePicture(bytes, kind))
+                << kind << " " << size.width();
+        }
+    }
+}
+
+namespace {
+// An 8-bit run-length bitmap of random colours: literal stretches and short runs.
+QByteArray NoiseRle8(int w, int h) {
+    auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+    QRandomGenerator random(5);
+    QByteArray palette, pixels;
+    for (int i = 0; i < 256; ++i) u32(palette, random.generate() & 0xffffff);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w;) {
+            const int n = std::min(w - x, 3 + int(random.bounded(200)));
+            if (random.bounded(2)) {  // a run of one colour
+                pixels += char(n), pixels += char(random.bounded(256));
+            } else {  // a literal stretch, padded to a whole word
+                pixels += char(0), pixels += char(n);
+                for (int i = 0; i < n; ++i) pixels += char(random.bounded(256));
+                if (n & 1) pixels += char(0);
+            }
+            x += n;
+        }
+        pixels += QByteArray("\0\0", 2);
+    }
+    pixels += QByteArray("\0\1", 2);
+    const quint32 offset = 14 + 40 + 1024;
+    QByteArray bmp("BM");
+    u32(bmp, quint32(offset + pixels.size())), u32(bmp, 0), u32(bmp, offset);
+    u32(bmp, 40), u32(bmp, quint32(w)), u32(bmp, quint32(h));
+    bmp += char(1), bmp += char(0), bmp += char(8), bmp += char(0);
+    u32(bmp, 1), u32(bmp, quint32(pixels.size())), u32(bmp, 2835), u32(bmp, 2835), u32(bmp, 256), u32(bmp, 0);
+    return bmp + palette + pixels;
+}
+}  // namespace
+
+// A bitmap four times the room's wallpaper both ways is read as every fourth
+// pixel of every fourth row, counted from the top left as shown.
+TEST(Pictures, ALargeBitmapIsReadAsEveryNthPixelOfTheWhole) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"uncompressed", Encoded(Noise(900, 652), "BMP")},
+        {"run-length encoded", NoiseRle8(900, 652)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const QImage whole = DecodePicture(bytes, "bmp"), shown = DecodePicture(bytes, "bmp", nullptr, kShownWallpaperSize);
+        ASSERT_EQ(whole.size(), QSize(900, 652));
+        ASSERT_EQ(shown.size(), QSize(225, 163));
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) wrong += shown.pixel(x, y) != whole.pixel(4 * x, 4 * y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+namespace {
+// `image` as libjpeg writes it, with as many scans as `progressive` or
+// `scanPerComponent` ask for.
+QByteArray JpegOf(const QImage& image, bool gray, int chromaStep, bool progressive, bool scanPerComponent,
+                  int restartRows = 0) {
+    jpeg_compress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (gray) jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = chromaStep;
+    if (progressive) jpeg_simple_progression(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (scanPerComponent) {
+        for (int c = 0; c < info.num_components; ++c) scans.push_back({1, {c, 0, 0, 0}, 0, 63, 0, 0});
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    info.restart_in_rows = restartRows;
+    jpeg_start_compress(&info, TRUE);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    free(out);
+    return bytes;
+}
+
+// What libjpeg itself shows of a JPEG at an eighth of its size.
+QImage LibjpegEighth(const QByteArray& jpeg) {
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Soft colours that change over the picture, and a few sharp edges.
+QImage Scene(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, w, h);
+    sky.setColorAt(0, QColor(20, 60, 200));
+    sky.setColorAt(0.5, QColor(240, 200, 40));
+    sky.setColorAt(1, QColor(30, 160, 60));
+    p.fillRect(image.rect(), sky);
+    p.setBrush(QColor(200, 30, 40));
+    p.drawEllipse(QRect(w / 4, h / 4, w / 3, h / 3));
+    return image;
+}
+}  // namespace
+
+// A multi-scan JPEG too large for libjpeg to hold is read at an eighth from
+// its DC coefficients alone, and shows what libjpeg shows at an eighth:
+// exactly where every colour has full resolution; where the chroma has half,
+// libjpeg also uses its first AC terms, and only sharp colour edges differ.
+TEST(Pictures, AGiantMultiScanJpegAtAnEighthShowsWhatLibjpegShows) {
+    struct Case {
+        const char* what;
+        QSize size;
+        bool gray;
+        int chromaStep;
+        bool progressive, scanPerComponent;
+        int restartRows;
+        bool exact;
+    };
+    const Case cases[] = {
+        // Each just large enough to hold over 16 MB of coefficients.
+        {"progressive grey", {3000, 2993}, true, 1, true, false, 0, true},
+        {"progressive colour, full chroma", {1803, 1791}, false, 1, true, false, 0, true},
+        {"progressive colour, full chroma, restarts", {1800, 1807}, false, 1, true, false, 3, true},
+        {"progressive colour, half chroma", {2501, 2496}, false, 2, true, false, 0, false},
+        {"a scan for each colour, full chroma", {1800, 1800}, false, 1, false, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray jpeg = JpegOf(Scene(c.size.width(), c.size.height()), c.gray, c.chromaStep, c.progressive,
+                                       c.scanPerComponent, c.restartRows);
+        std::string error;
+        const QImage ours = DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                       std::size_t(jpeg.size()), &error, kShownWallpaperSize);
+        const QImage theirs = LibjpegEighth(jpeg);
+        ASSERT_EQ(ours.size(), theirs.size()) << error;
+        int worst = 0;
+        double sum = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                const int red = std::abs(qRed(a) - qRed(b)), green = std::abs(qGreen(a) - qGreen(b)),
+                          blue = std::abs(qBlue(a) - qBlue(b));
+                worst = std::max({worst, red, green, blue});
+                sum += red + green + blue;
+            }
+        const double mean = sum / (3.0 * ours.width() * ours.height());
+        if (c.exact) EXPECT_EQ(worst, 0);
+        else EXPECT_LT(mean, 0.5) << "worst " << worst;
+        // Cut short, it is damaged, as libjpeg holds it.
+        error.clear();
+        EXPECT_TRUE(DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()), std::size_t(jpeg.size() / 2),
+                               &error, kShownWallpaperSize)
+                        .isNull());
+        EXPECT_FALSE(error.empty());
     }
 }
 
