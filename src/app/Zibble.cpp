@@ -120,6 +120,7 @@ void TForm1::BuildControls() {
     Label3->setFont(PixelFont(kComic, 16, true));
     Label3->setStyleSheet(QStringLiteral("color: black; background: transparent"));
     Label3->hide();
+    Label3Said = new Announcer(Label3);
 
     InfoButton = MakeButton(Room, 5, 32, "INFOBTN", 3, "Show Zibble's statistics.");
     FoodButton = MakeButton(Room, 5, 64, nullptr, 1, nullptr);

@@ -65,6 +65,7 @@ public:
     Picture* AlienHand;
     QLabel* Label1;
     QLabel* Label3;
+    Announcer* Label3Said;  // says the rock-scissors-paper prompt and results
     GlyphButton* InfoButton;
     GlyphButton* FoodButton;
     GlyphButton* DrinkButton;
@@ -162,7 +163,10 @@ public:
     // One picture of an animation that holds the pet (IsBusy), shown for the
     // given time; false, with the pet let go, when its life ended meanwhile.
     bool ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds);
-    void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
+    // Said to a screen reader as it comes; Repeat::Quiet for a line re-set on every tick.
+    void SetStatus(const std::string& text, StatusLine::Repeat repeat = StatusLine::Repeat::Say) {
+        StatusBar1->SetSimpleText(text, repeat);
+    }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }
     // A game gives the pet back: the tick runs again, unless the pet fell asleep

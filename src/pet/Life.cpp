@@ -236,7 +236,7 @@ void EventTick::TimerEventTimer() {
             f.sleep.FallAsleep();
         if (p.HasHiccups) {
             if (rnd.Roll(5) == 0) f.platform.sound.Play("hiccup.wav");
-            f.SetStatus("Hic!");
+            f.SetStatus("Hic!", StatusLine::Repeat::Quiet);  // said when the hiccups begin, not on every tick
         }
     }();
     if (p.HungerLevel > 3) p.HungerLevel = 3;

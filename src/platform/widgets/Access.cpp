@@ -48,6 +48,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (!w) return nullptr;
     if (auto* p = dynamic_cast<Pressable*>(w)) return new PressableAccessible(w, p);
     if (auto* s = dynamic_cast<StatusLine*>(w)) return new StatusAccessible(s);
+    if (dynamic_cast<Notification*>(w)) return new QAccessibleWidget(w, QAccessible::Notification);
     return nullptr;
 }
 

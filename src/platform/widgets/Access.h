@@ -19,7 +19,8 @@ public:
 
 // Our controls tell assistive technology what they are: a Pressable is a
 // button (a picture that is not pressable a graphic), the status line a status
-// bar whose text is its name. Installed once, before the first window.
+// bar whose text is its name, a Notification a notification. Installed once,
+// before the first window.
 void InstallAccessibility();
 
 // A dotted frame that shows on light and dark pictures alike.
