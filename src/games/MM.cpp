@@ -261,10 +261,10 @@ void TMMForm::Button1Click() {
         RevealSecret();
         p.Happiness += rnd.Roll(2);
     }
-    NamePegs();
     QString said = Label2->text() + QStringLiteral(", ") + Label3->text();
     if (won || lost) said += QStringLiteral(". ") + Label1->text();
-    ScoreSaid->Say(said);
+    ScoreSaid->Say(said);  // first: a screen reader drops what floods in after
+    NamePegs();
 }
 
 void TMMForm::DrawHistory(QPainter& p) const {
