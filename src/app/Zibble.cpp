@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace vz {
 
@@ -233,9 +234,16 @@ void TForm1::RoomKeyUp(int key) {
     if (key == Qt::Key_Space && platform.cursors.Current() == CrBatHit) baseball.KeySwingEnd();
 }
 
+bool TForm1::BatKeysRest() const {
+    if (platform.cursors.Current() != CrHand) return true;  // a game of baseball is on
+    // A Space pressed just after the last pitch was meant for the bat too.
+    constexpr std::int64_t kRestMs = 2000;
+    return baseball.EndedAt >= 0 && platform.clock.TickCount() - baseball.EndedAt < kRestMs;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && platform.cursors.Current() != CrHand) {
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && BatKeysRest()) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (!key->isAutoRepeat()) {
             if (e->type() == QEvent::KeyPress) RoomKey(Qt::Key_Space);
@@ -298,6 +306,7 @@ void TForm1::BuildMenu() {
     }
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Contents1 = item(Help1, "&Contents");
+    Contents1->setShortcut(QKeySequence::HelpContents);  // F1, as in the game windows
     Help1->addSeparator();
     AboutVirtualZibble1 = item(Help1, "&About Virtual Zibble");
 }
@@ -357,6 +366,9 @@ void TForm1::Wire() {
     Wallpaper->OnMouseDown = [this](Qt::MouseButton b) { touching.WallpaperMouseDown(b); };
     Wallpaper->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
     Ball->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
+
+    // Ctrl+Q ends the game as the window's close button does: the close check saves.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
 
     Movie->OnStop = [this] { MovieStop(); };
     Label2->OnDblClick = [this] { cheats.Label2DblClick(); };

@@ -193,6 +193,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Whether Space belongs to the bat: during baseball and a moment after it.
+    bool BatKeysRest() const;
     void NameControls();
     void BuildControls();
     void BuildMenu();

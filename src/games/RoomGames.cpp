@@ -203,6 +203,7 @@ void Baseball::BaseballTimerTimer() {
     ball->hide();
     if (PitchCount > 4) {
         f.platform.cursors.SetCurrent(CrHand);
+        EndedAt = f.platform.clock.TickCount();
         f.BaseballTimer->SetEnabled(false);
         f.ResumeTick();
         f.mood.ShowMood();
