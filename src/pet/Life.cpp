@@ -374,6 +374,7 @@ void Needs::KillPet() {
     // No game in the room outlives the pet: it would hide "DEAD" or outlast a reset.
     f.rsp.StopForGonePet();
     if (f.BaseballTimer->Enabled()) f.baseball.StopForGonePet();
+    f.SetStatus(kDeadHint);  // the way on, as the grown-up's room says it; the caller's box follows
 }
 
 // ---- sleep --------------------------------------------------------------

@@ -428,6 +428,20 @@ TEST_F(AccessTest, ASpaceJustAfterBaseballIsTheBatsNotTheFocusedButtons) {
     EXPECT_EQ(clicks.count(), 1) << "Space is the focused button's again";
 }
 
+// As the grown-up's room does, a dead pet's room says where a new pet comes from;
+// the buttons still refuse.
+TEST_F(AccessTest, AfterADeathTheRoomSaysHowToGetANewPet) {
+    TForm1& f = Teen();
+    Pet().IsThirsty = true;  // a thirst that is never met
+    f.ThirstyTimer->SetEnabled(true);
+    sim.Advance(f.ThirstyTimer->Interval() + 100);
+    ASSERT_TRUE(Pet().IsGone);
+    ASSERT_TRUE(HasBox("Your alien has died from thirst! He isn't a camel you know!"));
+    EXPECT_EQ(f.Status(), "Your Zibble has died. Options > Reset Zibble for a new pet");
+    Key(&f, Qt::Key_F);
+    EXPECT_EQ(f.Status(), "You have to reset your Zibble..");
+}
+
 TEST_F(AccessTest, SpeedAndAlertMethodAreChoicesOfOne) {
     TForm1& f = Teen();
     for (QAction* a : {f.Slow1, f.Normal1, f.Fast1, f.AlertWav, f.Maximize}) {
