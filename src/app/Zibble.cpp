@@ -85,9 +85,7 @@ void TForm1::BuildControls() {
     Room->setFixedSize(301, 250);
     Room->setFont(PixelFont(kSans, 11));
     Room->setAutoFillBackground(true);
-    QPalette pal = Room->palette();
-    pal.setColor(QPalette::Window, QColor(212, 208, 200));  // the inactive-border grey
-    Room->setPalette(pal);
+    FixGround(Room, QColor(212, 208, 200));  // the inactive-border grey
     setCentralWidget(Room);
 
     // Created back to front: later siblings draw over earlier ones.
@@ -149,7 +147,7 @@ void TForm1::BuildControls() {
     PaperBut = MakePushButton(Room, "Paper", 192, 57);
     Cheat = new TextField(QStringLiteral("Enter Cheats Here!"), Room);
     Cheat->setGeometry(180, 233, 121, 17);
-    Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200)"));  // the active-border grey
+    Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200); color: black"));  // the active-border grey
     Cheat->hide();
     StatusBar1 = new StatusLine(Room);
     StatusBar1->setGeometry(0, 231, 301, 19);

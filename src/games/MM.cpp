@@ -49,9 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold,
 }  // namespace
 
 TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
-    QPalette pal = Client->palette();
-    pal.setColor(QPalette::Window, kSilver);
-    Client->setPalette(pal);
+    FixGround(Client, kSilver);
     setWindowIcon(form.windowIcon());
     // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.
     Help1 = AddHelp(QStringLiteral("He&lp"), [this] { Help1Click(); });

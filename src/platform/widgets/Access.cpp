@@ -81,6 +81,12 @@ void DrawFocusMark(QPainter& p, const QRect& r) {
     p.restore();
 }
 
+void FixGround(QWidget* w, const QColor& ground) {
+    QPalette pal(ground);  // every role worked out from the one colour: dark texts on a light ground
+    pal.setColor(QPalette::Window, ground);
+    w->setPalette(pal);
+}
+
 double ContrastRatio(const QColor& a, const QColor& b) {
     double la = Luminance(a), lb = Luminance(b);
     if (la < lb) std::swap(la, lb);

@@ -26,6 +26,11 @@ void InstallAccessibility();
 // A dotted frame that shows on light and dark pictures alike.
 void DrawFocusMark(QPainter& p, const QRect& r);
 
+// A part of a window with a ground of its own: its texts, buttons and fields take
+// colours made for that ground, not the desktop theme's (light text of a dark
+// theme cannot be read on the game's light grey).
+void FixGround(QWidget* w, const QColor& ground);
+
 // WCAG contrast ratio of two opaque colours, 1..21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
