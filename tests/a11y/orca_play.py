@@ -6,7 +6,7 @@ Orca runs with its debug log, which records every line it speaks ("SPEECH OUTPUT
   1. the first run: the missing-file box, the name dialog, the intro; then each
      care action by its key and a game of rock, scissors, paper;
   2. a saved teenager whose preferences roll a hunger event on every tick: the
-     need alert, a game of baseball and a Master Mind guess.
+     need alert, a game of baseball, a Master Mind guess and a Memory Planets result.
 "play" waits for each answer and result over the bus and writes down what Orca
 must say; "check", once Orca has ended and its log is whole, finds those lines
 in what Orca spoke, in order, and no answer more often than the game gave it.
@@ -42,8 +42,18 @@ CARE = [
     ("c", {"My diaper IS clean!"}, {"Thanks, that's better."}),
     ("s", {"I'm done studying!"}, {"I don't want to study now..", "No! I've had enough! I want to play!"}),
 ]
+MEMORY = "Memory Planets"
+MEMORY_RESULTS = {"Hmm, that's not it.", "Success!"}
 REFUSALS = {"I don't want one now..", "Not now..."}
 RSP_RESULTS = {"It's a tie!", f"{PET} wins!", "You win!"}
+
+
+def within(what, fn, timeout):
+    """What fn gives within the timeout, or None."""
+    try:
+        return wait_for(what, fn, timeout)
+    except Failure:
+        return None
 
 
 def plain(line):
@@ -84,7 +94,7 @@ class Runs:
         self.expected.append(("says again" if again else "says", plain(message)))
 
     def mentions(self, words):
-        self.expected.append(("mentions", words))
+        self.expected.append(("mentions", plain(words)))
 
     def start(self):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
@@ -216,7 +226,7 @@ class Runs:
         while mm is None:
             focus_window(ROOM)
             keys("g")
-            mm = safe(lambda: wait_for("the Master Mind window", lambda: self.game.window(bus.MASTER_MIND), 3))
+            mm = within("the Master Mind window", lambda: self.game.window(bus.MASTER_MIND), 3)
             if mm is None and time.monotonic() > end:
                 raise Failure("G did not open Master Mind")
         focus_window(bus.MASTER_MIND)
@@ -229,6 +239,45 @@ class Runs:
         time.sleep(1.5)  # listened to before the window closes: a closing window floods the screen reader
         subprocess.run(["wmctrl", "-c", bus.MASTER_MIND], timeout=10)
         wait_for("the Master Mind window to close", lambda: self.game.window(bus.MASTER_MIND) is None, 10)
+
+        # Memory Planets' results are message boxes: planet 1 until one comes
+        # (a wrong planet, or three right ones).
+        memory = None
+        end = time.monotonic() + 15
+        while memory is None:
+            focus_window(ROOM)
+            keys("m")
+            memory = within("the Memory Planets window", lambda: self.game.window(MEMORY), 3)
+            if memory is None and time.monotonic() > end:
+                raise Failure("M did not open Memory Planets")
+        focus_window(MEMORY)
+        keys("Return")
+        time.sleep(2.5)  # the sequence is played first; a planet pressed meanwhile is dropped
+        box = None
+        for _ in range(4):
+            keys("1")
+            box = within("a result box", lambda: next((w for w in bus.children(self.game.app) if safe(
+                w.get_role) == ROLE.ALERT and showing(w)), None), 2)
+            if box is not None:
+                break
+        if box is None:
+            raise Failure("no result box after four presses of planet 1")
+        text = next((safe(l.get_name) for l in bus.find_all(box, role=ROLE.LABEL)
+                     if safe(l.get_name) in MEMORY_RESULTS), None)
+        if text is None:
+            raise Failure(f"the box tells no result: {[safe(l.get_name) for l in bus.find_all(box)]}")
+        self.mentions(text)
+        print(f"   Memory Planets, planet 1: the box {text!r}")
+        time.sleep(1)
+        keys("Return")
+        wait_for("the box to close", lambda: not showing(box), 10)
+        # The sequence is played again after a miss, and the window stays open while it plays.
+        for _ in range(10):
+            subprocess.run(["wmctrl", "-c", MEMORY], timeout=10)
+            if within("the Memory Planets window to close", lambda: self.game.window(MEMORY) is None, 1):
+                break
+        else:
+            raise Failure("the Memory Planets window did not close")
         self.stop()
 
 

@@ -46,7 +46,7 @@ bin="$1"; tmp="$VZ_A11Y_TMP"
 launcher=""; game=""; orca=""
 cleanup_inside() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$orca" ] && kill "$orca" 2>/dev/null || true
+  if [ -n "$orca" ]; then kill "$orca" 2>/dev/null; { wait "$orca"; } 2>/dev/null || true; fi
   # Orca's speech server, started on demand in our runtime folder.
   local speechd
   for speechd in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
@@ -80,7 +80,7 @@ if [ "${VZ_A11Y_MODE:-}" = orca ]; then
   mkdir -p "$HOME/.config/speech-dispatcher"
   printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
     'AddModule "dummy" "sd_dummy" "dummy.conf"' 'DefaultModule dummy' >"$HOME/.config/speech-dispatcher/speechd.conf"
-  GSETTINGS_BACKEND=memory orca --replace --debug-file "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
+  GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/orca_session.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
   orca=$!
   for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null && break; sleep 0.1; done
   grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null || { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
