@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <set>
 #include <QImage>
 #include <QMap>
 #include <QPoint>
@@ -204,6 +205,25 @@ TEST(Resources, TheProgramsIconComesInEveryThemeSizeUnblurred)
             for (int x = 0; x < size; ++x)
                 blended += qAlpha(img.pixel(x, y)) != 0 && qAlpha(img.pixel(x, y)) != 255;
         EXPECT_EQ(blended, 0);
+    }
+}
+
+// One drawing at every size: the head of the 32 pixel icon, with its white eyes,
+// open grin and tongue, and nothing else (a size drawn apart once had neither).
+TEST(Resources, TheProgramsIconIsOneDrawingAtEverySize)
+{
+    auto colours = [](int size) {
+        const QImage img(QString(":/icons/hicolor/%1x%1/apps/virtual-zibble.png").arg(size));
+        std::set<QRgb> set;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y))) set.insert(img.pixel(x, y));
+        return set;
+    };
+    const std::set<QRgb> drawing = colours(32);
+    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(colours(size), drawing);
     }
 }
 

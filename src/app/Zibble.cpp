@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace vz {
 
@@ -87,9 +88,7 @@ void TForm1::BuildControls() {
     Room->setFixedSize(301, 250);
     Room->setFont(PixelFont(kSans, 11));
     Room->setAutoFillBackground(true);
-    QPalette pal = Room->palette();
-    pal.setColor(QPalette::Window, QColor(212, 208, 200));  // the inactive-border grey
-    Room->setPalette(pal);
+    FixGround(Room, QColor(212, 208, 200));  // the inactive-border grey
     setCentralWidget(Room);
 
     // Created back to front: later siblings draw over earlier ones.
@@ -123,6 +122,7 @@ void TForm1::BuildControls() {
     Label3->setFont(PixelFont(kComic, 16, true));
     Label3->setStyleSheet(QStringLiteral("color: black; background: transparent"));
     Label3->hide();
+    Label3Said = new Announcer(Label3);
 
     InfoButton = MakeButton(Room, 5, 32, "INFOBTN", 3, "Show Zibble's statistics.");
     FoodButton = MakeButton(Room, 5, 64, nullptr, 1, nullptr);
@@ -150,7 +150,7 @@ void TForm1::BuildControls() {
     PaperBut = MakePushButton(Room, "Paper", 192, 57);
     Cheat = new TextField(QStringLiteral("Enter Cheats Here!"), Room);
     Cheat->setGeometry(180, 233, 121, 17);
-    Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200)"));  // the active-border grey
+    Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200); color: black"));  // the active-border grey
     Cheat->hide();
     StatusBar1 = new StatusLine(Room);
     StatusBar1->setGeometry(0, 231, 301, 19);
@@ -235,9 +235,16 @@ void TForm1::RoomKeyUp(int key) {
     if (key == Qt::Key_Space && platform.cursors.Current() == CrBatHit) baseball.KeySwingEnd();
 }
 
+bool TForm1::BatKeysRest() const {
+    if (platform.cursors.Current() != CrHand) return true;  // a game of baseball is on
+    // A Space pressed just after the last pitch was meant for the bat too.
+    constexpr std::int64_t kRestMs = 2000;
+    return baseball.EndedAt >= 0 && platform.clock.TickCount() - baseball.EndedAt < kRestMs;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && platform.cursors.Current() != CrHand) {
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && BatKeysRest()) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (!key->isAutoRepeat()) {
             if (e->type() == QEvent::KeyPress) RoomKey(Qt::Key_Space);
@@ -303,6 +310,7 @@ void TForm1::BuildMenu() {
     }
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Contents1 = item(Help1, "&Contents");
+    Contents1->setShortcut(QKeySequence::HelpContents);  // F1, as in the game windows
     Help1->addSeparator();
     AboutVirtualZibble1 = item(Help1, "&About Virtual Zibble");
 }
@@ -364,6 +372,9 @@ void TForm1::Wire() {
     Wallpaper->OnMouseDown = [this](Qt::MouseButton b) { touching.WallpaperMouseDown(b); };
     Wallpaper->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
     Ball->OnMouseUp = [this](Qt::MouseButton b) { touching.WallpaperMouseUp(b); };
+
+    // Ctrl+Q ends the game as the window's close button does: the close check saves.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
 
     Movie->OnStop = [this] { MovieStop(); };
     Label2->OnDblClick = [this] { cheats.Label2DblClick(); };

@@ -69,6 +69,7 @@ public:
     Picture* AlienHand;
     QLabel* Label1;
     QLabel* Label3;
+    Announcer* Label3Said;  // says the rock-scissors-paper prompt and results
     GlyphButton* InfoButton;
     GlyphButton* FoodButton;
     GlyphButton* DrinkButton;
@@ -215,7 +216,10 @@ public:
     // pet's clock stands still: the tick and the need timers are held off, so no
     // handler resuming from a wait can switch them on behind the window.
     void HoldPetClock(bool held);
-    void SetStatus(const std::string& text) { StatusBar1->SetSimpleText(text); }
+    // Said to a screen reader as it comes; Repeat::Quiet for a line re-set on every tick.
+    void SetStatus(const std::string& text, StatusLine::Repeat repeat = StatusLine::Repeat::Say) {
+        StatusBar1->SetSimpleText(text, repeat);
+    }
     std::string Status() const { return StatusBar1->SimpleText(); }
     bool Ticking() const { return TimerEvent->Enabled(); }
     // A game gives the pet back: the tick runs again, unless the pet fell asleep
@@ -242,6 +246,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Whether Space belongs to the bat: during baseball and a moment after it.
+    bool BatKeysRest() const;
     void NameControls();
     void BuildControls();
     void BuildMenu();

@@ -2,6 +2,7 @@
 
 #include "app/Zibble.h"
 #include "platform/Resources.h"
+#include "platform/widgets/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,9 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold,
 }  // namespace
 
 TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
-    QPalette pal = Client->palette();
-    pal.setColor(QPalette::Window, kSilver);
-    Client->setPalette(pal);
+    FixGround(Client, kSilver);
     setWindowIcon(form.windowIcon());
     // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.
     Help1 = AddHelp(QStringLiteral("He&lp"), [this] { Help1Click(); });
@@ -80,6 +79,7 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     Label4 = MakeLabel(Client, QStringLiteral("Correct colours and positions:"), 8, 221, true, 10);
     Label4->setFixedSize(207, 16);
     Label4->hide();
+    ScoreSaid = new Announcer(Label2);
     Button1 = new QPushButton(QStringLiteral("&How's this?"), Client);
     Button1->setGeometry(168, 6, 65, 29);
     Button2 = new QPushButton(QStringLiteral("&New Game"), Client);
@@ -245,19 +245,23 @@ void TMMForm::Button1Click() {
     Label3->adjustSize();
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
-    if (PositionsRight == 4 && ColoursRight == 4) {
+    const bool won = PositionsRight == 4 && ColoursRight == 4, lost = !won && GuessCount > 9;
+    if (won) {
         SetVerdict("You win!!!");
         f.platform.sound.Play("tada.wav");
         if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + 1 + rnd.Roll(2));
         RevealSecret();
         p.Happiness += 2;
-    } else if (GuessCount > 9) {
+    } else if (lost) {
         SetVerdict("You lose!");
         if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + rnd.Roll(2));
         f.platform.sound.Play("wrong.wav");
         RevealSecret();
         p.Happiness += rnd.Roll(2);
     }
+    QString said = Label2->text() + QStringLiteral(", ") + Label3->text();
+    if (won || lost) said += QStringLiteral(". ") + Label1->text();
+    ScoreSaid->Say(said);  // first: a screen reader drops what floods in after
     NamePegs();
 }
 

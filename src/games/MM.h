@@ -11,6 +11,7 @@
 
 namespace vz {
 
+class Announcer;
 class Picture;
 class Surface;
 class TForm1;
@@ -49,6 +50,7 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4;
     QPushButton *Button1, *Button2;
     QAction* Help1;
+    Announcer* ScoreSaid;  // says each guess's score, and the verdict with it
 
     std::array<int, 4> Secret{0, 0, 0, 0};
     std::array<int, 4> Guess{5, 5, 5, 5};

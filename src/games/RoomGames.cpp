@@ -43,6 +43,7 @@ void RockScissorsPaper::RSPButtonClick() {
     ShowHand(f.YourHand, f, "YOURHANDNONE");
     f.Label3->setText(QStringLiteral("Rock, scissors or paper?"));
     f.Label3->show();
+    f.Label3Said->Say(f.Label3->text());
     // The countdown digit is shown whole: the label grows from its place while a game runs.
     f.Label1->resize(44, 80);
     ShowButtons(true);
@@ -99,6 +100,7 @@ void RockScissorsPaper::GoTimerTimer() {
         f.Label3->setText(winner == 0   ? QStringLiteral("It's a tie!")
                           : winner == 1 ? QString::fromStdString(f.pet.PetName) + QStringLiteral(" wins!")
                                         : QStringLiteral("You win!"));
+        f.Label3Said->Say(f.Label3->text());
         ++RoundsPlayed;
         f.GoTimer->SetEnabled(false);
         ShowButtons(true);
@@ -204,6 +206,7 @@ void Baseball::BaseballTimerTimer() {
     ball->hide();
     if (PitchCount > 4) {
         f.platform.cursors.SetCurrent(CrHand);
+        EndedAt = f.platform.clock.TickCount();
         f.BaseballTimer->SetEnabled(false);
         f.ResumeTick();
         const bool sameLife = f.mood.ShowMood();

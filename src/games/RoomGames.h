@@ -1,6 +1,7 @@
 #pragma once
 // The two games played inside the room: rock-scissors-paper and baseball.
 #include <Qt>
+#include <cstdint>
 
 namespace vz {
 
@@ -42,6 +43,7 @@ public:
 
     int PitchCount = 0;
     bool BallHit = false;
+    std::int64_t EndedAt = -1;  // tick count at the end of the last game: the bat's keys rest a moment
 
     // The end of the pet's life ends the game at once, the bat put away.
     void StopForEndedLife();

@@ -51,9 +51,7 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     : GameWindow("Shoot the saucers!", 415, 249), f(form), chooser_(chooser) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("SAUCERICON"))));
-    QPalette pal = Client->palette();
-    pal.setColor(QPalette::Window, QColor(212, 208, 200));
-    Client->setPalette(pal);
+    FixGround(Client, QColor(212, 208, 200));
     Game1 = menuBar()->addAction(QStringLiteral("&New Game"));
     Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
     connect(Game1, &QAction::triggered, this, [this] { Game1Click(); });

@@ -26,9 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char
 }  // namespace
 
 TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234), f(form) {
-    QPalette pal = Client->palette();
-    pal.setColor(QPalette::Window, QColor(212, 208, 200));
-    Client->setPalette(pal);
+    FixGround(Client, QColor(212, 208, 200));  // "Guesses left:" and its value, in no colour of their own, read on it
     setWindowIcon(form.windowIcon());
     Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
     auto planet = [this](int x, int y, int digit) {

@@ -254,7 +254,7 @@ void EventTick::TimerEventTimer() {
             f.sleep.FallAsleep();
         if (p.HasHiccups) {
             if (rnd.Roll(5) == 0) f.platform.sound.Play("hiccup.wav");
-            f.SetStatus("Hic!");
+            f.SetStatus("Hic!", StatusLine::Repeat::Quiet);  // said when the hiccups begin, not on every tick
         }
     }();
     if (p.HungerLevel > 3) p.HungerLevel = 3;
@@ -390,6 +390,7 @@ void Needs::KillPet() {
     f.EndLife();
     f.Image1->SetPicture(BitmapResource("DEAD"), "DEAD");
     f.Image1->SetHint("Rest In Peace");
+    f.SetStatus(kDeadHint);  // the way on, as the grown-up's room says it; the caller's box follows
 }
 
 // ---- sleep --------------------------------------------------------------

@@ -7,8 +7,9 @@ namespace vz {
 
 class TForm1;
 
-// What the room says once its pet has grown up and gone home.
+// What the room says once its pet has grown up and gone home, or has died.
 inline constexpr const char* kGrownUpHint = "All grown up! Options > Reset Zibble for a new pet";
+inline constexpr const char* kDeadHint = "Your Zibble has died. Options > Reset Zibble for a new pet";
 
 class Stages {
 public:

@@ -21,6 +21,7 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     // No border icons: only the confirmation closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(295, 179);
+    FixGround(this, QColor(212, 208, 200));  // the blue title reads on a light ground, whatever the desktop's
     setModal(false);
     auto* bevel = new QFrame(this);
     bevel->setGeometry(8, 8, 281, 161);

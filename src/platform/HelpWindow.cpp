@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace vz {
@@ -65,6 +66,8 @@ HelpWindow::HelpWindow() : topics_(new QListWidget(this)), text_(new QTextBrowse
     layout->addWidget(text_, 3);
     resize(560, 400);
     QObject::connect(topics_, &QListWidget::currentRowChanged, [this](int row) { Show(row); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(key, this), &QShortcut::activated, [this] { close(); });
 }
 
 void HelpWindow::Open(const std::string& path, int context) {

@@ -2,13 +2,15 @@
 # The game over the accessibility bus: a saved teenager in an empty working
 # directory under Xvfb and openbox, inside a private D-Bus session with its own
 # AT-SPI bus; atspi_play.py then finds the room by name and plays through it.
-# Usage: run.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY
+# With "orca", the Orca screen reader runs in that session with its debug log,
+# and orca_play.py plays a first run and a saved teenager and checks what Orca says.
+# Usage: run.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY [orca]
 set -euo pipefail
 self="$(realpath "$0")"
 here="$(dirname "$self")"
 
 if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
-  bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
+  bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"; mode="${4:-}"
   tmp="$(mktemp -d)"
   xvfb=""; wm=""
   cleanup() {
@@ -22,23 +24,34 @@ if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
   rm -f "$tmp/work"/[Ss]tats.* "$tmp/work"/[Pp]references.*
   # A teenager (every game open) at Happiness 0, neither hungry nor thirsty, so
   # food, drink and study each give a fixed answer. Saved today: no ageing.
-  "$write_stats" "$tmp/work/Stats.TXT" 0 30 30 80 $(( $(date +%w) + 1 )) Zorg
+  # The Orca run begins with a first run: no saved pet.
+  [ "$mode" = orca ] || "$write_stats" "$tmp/work/Stats.TXT" 0 30 30 80 $(( $(date +%w) + 1 )) Zorg
   # The bus sockets, the game's single-instance guard and temp files stay in here.
   mkdir -m 700 "$tmp/run"
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp"
   source "$here/../lib/windows.sh"
   start_x "$tmp" || { echo "a11y FAILED: Xvfb did not start"; exit 1; }
   status=0
-  VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
-  [ "$status" = 0 ] || { echo "a11y FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true; }
+  VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" VZ_A11Y_MODE="$mode" VZ_WRITE_STATS="$write_stats" \
+    timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
+  if [ "$status" != 0 ]; then
+    echo "a11y FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true
+    [ -n "${VZ_ORCA_LOG_KEEP:-}" ] && cp "$tmp/orca.log" "$VZ_ORCA_LOG_KEEP" 2>/dev/null
+  fi
   exit "$status"
 fi
 
 # Inside the private session bus.
 bin="$1"; tmp="$VZ_A11Y_TMP"
-launcher=""; game=""
+launcher=""; game=""; orca=""
 cleanup_inside() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  if [ -n "$orca" ]; then kill "$orca" 2>/dev/null; { wait "$orca"; } 2>/dev/null || true; fi
+  # Orca's speech server, started on demand in our runtime folder.
+  local speechd
+  for speechd in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+    [ -s "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
+  done
   [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
 }
 trap cleanup_inside EXIT
@@ -60,6 +73,29 @@ cd "$tmp/work"
 # Noon, so that the pet is awake whatever the real hour; the real monotonic clock keeps timers true.
 noon="$(date '+%Y-%m-%d') 12:00:00"
 source "$here/../lib/windows.sh"
+
+if [ "${VZ_A11Y_MODE:-}" = orca ]; then
+  # Orca speaks through speech-dispatcher; with no sound card its dummy voice
+  # plays into ALSA's null device. Orca's debug log records every line spoken.
+  mkdir -p "$HOME/.config/speech-dispatcher"
+  printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
+    'AddModule "dummy" "sd_dummy" "dummy.conf"' 'DefaultModule dummy' >"$HOME/.config/speech-dispatcher/speechd.conf"
+  GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/orca_session.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
+  orca=$!
+  for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null && break; sleep 0.1; done
+  grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null || { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
+  /usr/bin/python3 "$here/orca_play.py" play --expected "$tmp/expected.json" --bin "$bin" --work "$tmp/work" \
+    --write-stats "$VZ_WRITE_STATS" --game-log "$tmp/game.log" --noon "$noon" \
+    --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"
+  # Orca writes its log in blocks: it is whole once Orca has ended.
+  sleep 1
+  kill "$orca"
+  { wait "$orca"; } 2>/dev/null || true
+  orca=""
+  /usr/bin/python3 "$here/orca_play.py" check --expected "$tmp/expected.json" --orca-log "$tmp/orca.log"
+  echo "orca passed"
+  exit 0
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy start_at "$noon" "$bin" >"$tmp/game.log" 2>&1
 game=$!
 # The system's python3: the bindings come from Debian's packages, not from another interpreter on PATH.

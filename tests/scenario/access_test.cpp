@@ -7,6 +7,7 @@
 #include "games/MM.h"
 #include "pet/NamePet.h"
 #include "platform/widgets/Access.h"
+#include "pet/StatsFormat.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -35,6 +36,17 @@ QColor GroundOf(const QWidget* w) {
 QString AccessibleName(QWidget* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Name) : QString();
+}
+
+// The notification showing among a control's accessible children: what a screen
+// reader has been given to say away from the focus. Null when none shows.
+QAccessibleInterface* ShownNotification(QWidget* over) {
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(over);
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child && child->role() == QAccessible::Notification && !child->state().invisible) return child;
+    }
+    return nullptr;
 }
 
 // Every control a user can see has a name a screen reader can say. Blank labels
@@ -221,6 +233,73 @@ TEST_F(AccessTest, TheStatusLineIsAStatusBarNamedByWhatThePetSays) {
     EXPECT_EQ(food->text(QAccessible::Description), "Monolith Burger (key F)");
 }
 
+// A screen reader reads away from the focus what becomes showing with the
+// notification role: each message is such a notification, shown anew.
+TEST_F(AccessTest, EachStatusMessageIsShownAnewAsANotification) {
+    TForm1& f = Teen();
+    f.show();
+    QAccessibleInterface* before = ShownNotification(f.StatusBar1);
+    f.SetStatus("I'm hungry!");
+    QAccessibleInterface* hungry = ShownNotification(f.StatusBar1);
+    ASSERT_NE(hungry, nullptr);
+    EXPECT_NE(hungry, before);
+    EXPECT_EQ(hungry->text(QAccessible::Name), "I'm hungry!");
+    f.SetStatus("I'm hungry!");  // a second alert is news too
+    QAccessibleInterface* again = ShownNotification(f.StatusBar1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, hungry);
+    EXPECT_EQ(again->text(QAccessible::Name), "I'm hungry!");
+    EXPECT_TRUE(hungry->state().invisible) << "one message shows at a time";
+    f.SetStatus("Hic!");
+    QAccessibleInterface* hic = ShownNotification(f.StatusBar1);
+    f.SetStatus("Hic!", StatusLine::Repeat::Quiet);  // the tick's hiccups, re-set every tick
+    EXPECT_EQ(ShownNotification(f.StatusBar1), hic);
+    f.SetStatus("");
+    EXPECT_EQ(ShownNotification(f.StatusBar1), hic) << "an empty line says nothing";
+    // The status bar itself stays as it was: a status bar named by the text.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.StatusBar1);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), "");
+    f.hide();
+}
+
+TEST_F(AccessTest, TheGamesResultsAreNotificationsToo) {
+    TForm1& f = Teen();
+    f.show();
+    Key(&f, Qt::Key_R);
+    QAccessibleInterface* question = ShownNotification(f.Label3);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(QAccessible::Name), "Rock, scissors or paper?");
+    sim.Advance(1000);
+    Key(&f, Qt::Key_P);
+    sim.Advance(2000);
+    QAccessibleInterface* result = ShownNotification(f.Label3);
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result, question);
+    EXPECT_EQ(result->text(QAccessible::Name), f.Label3->text());
+    EXPECT_TRUE(QStringList({"It's a tie!", "Zorg wins!", "You win!"}).contains(f.Label3->text()));
+    for (int i = 0; i < 20 && !f.Label3->isHidden(); ++i) {
+        sim.Advance(3000);
+        if (!f.RockBut->isHidden()) Key(&f, Qt::Key_1);
+    }
+    sim.Advance(30000);
+
+    TMMForm mm(f);
+    f.MMForm = &mm;
+    f.MasterMButton->click();
+    mm.Secret = {0, 0, 2, 2};
+    for (int key : {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y, Qt::Key_Return}) Key(&mm, key);
+    QAccessibleInterface* score = ShownNotification(mm.Label2);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->text(QAccessible::Name), "2 Positions(s) right, 2 Colour(s) right");
+    mm.Secret = {0, 1, 2, 3};
+    Key(&mm, Qt::Key_Return);
+    EXPECT_EQ(ShownNotification(mm.Label2)->text(QAccessible::Name),
+              "4 Positions(s) right, 4 Colour(s) right. You win!!!");
+    mm.close();
+    f.hide();
+}
+
 TEST_F(AccessTest, EveryControlHasAName) {
     TForm1& f = Teen();
     EXPECT_EQ(Unnamed(&f), QStringList());
@@ -291,6 +370,76 @@ TEST_F(AccessTest, TheGrownUpRoomKeepsItsButtonsAndSaysWhatToDo) {
     EXPECT_EQ(f.Status(), "You have to reset your Zibble..");
     f.MovieStop();  // the end movie is over: the way on is said again
     EXPECT_EQ(f.Status(), "All grown up! Options > Reset Zibble for a new pet");
+}
+
+// ---- the keys a player reaches for ----------------------------------------------
+
+TEST_F(AccessTest, F1InTheRoomOpensTheHelpContents) {
+    TForm1& f = Teen();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_F1);
+    EXPECT_EQ(sim.HelpRequests, (std::vector<std::string>{"contents"}));
+    f.hide();
+}
+
+TEST_F(AccessTest, EscapeAndCtrlWCloseTheHelpWindow) {
+    const std::pair<const char*, QKeyCombination> keys[] = {{"Escape", QKeyCombination(Qt::Key_Escape)},
+                                                            {"Ctrl+W", Qt::CTRL | Qt::Key_W}};
+    for (const auto& [name, key] : keys) {
+        HelpWindow help;
+        help.Open((dir.path() + "/zibble.hlp").toStdString(), 0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(&help, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(help.isHidden()) << name;
+    }
+}
+
+TEST_F(AccessTest, CtrlQEndsTheGameThroughTheRoomsCloseWhichSaves) {
+    TForm1& f = Teen();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Pet().Happiness = 7;
+    QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(f.isHidden());
+    const SavedStats saved = ParseStatsText(ReadText(PathOf("Stats.TXT")));
+    EXPECT_TRUE(saved.Valid);
+    EXPECT_EQ(saved.Happiness, 7) << "the close check saved the pet";
+}
+
+// A Space pressed for the bat just after the last pitch must not press the
+// focused button; a moment later Space presses it again.
+TEST_F(AccessTest, ASpaceJustAfterBaseballIsTheBatsNotTheFocusedButtons) {
+    TForm1& f = Teen();
+    QSignalSpy clicks(f.InfoButton, &QAbstractButton::clicked);
+    f.InfoButton->setFocus();
+    Key(&f, Qt::Key_B);
+    ASSERT_EQ(sim.Get().cursors.Current(), CrBat);
+    for (int i = 0; i < 2000 && sim.Get().cursors.Current() != CrHand; ++i) sim.Advance(10);
+    ASSERT_EQ(sim.Get().cursors.Current(), CrHand) << "the game ended";
+    sim.Advance(500);
+    Key(f.InfoButton, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(sim.Boxes.empty()) << sim.Boxes.front().Text;
+    sim.Advance(2000);
+    Key(f.InfoButton, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 1) << "Space is the focused button's again";
+}
+
+// As the grown-up's room does, a dead pet's room says where a new pet comes from;
+// the buttons still refuse.
+TEST_F(AccessTest, AfterADeathTheRoomSaysHowToGetANewPet) {
+    TForm1& f = Teen();
+    Pet().IsThirsty = true;  // a thirst that is never met
+    f.ThirstyTimer->SetEnabled(true);
+    sim.Advance(f.ThirstyTimer->Interval() + 100);
+    ASSERT_TRUE(Pet().IsGone);
+    ASSERT_TRUE(HasBox("Your alien has died from thirst! He isn't a camel you know!"));
+    EXPECT_EQ(f.Status(), "Your Zibble has died. Options > Reset Zibble for a new pet");
+    Key(&f, Qt::Key_F);
+    EXPECT_EQ(f.Status(), "You have to reset your Zibble..");
 }
 
 TEST_F(AccessTest, SpeedAndAlertMethodAreChoicesOfOne) {

@@ -2,13 +2,20 @@
 // Saucers and its difficulty chooser.
 #include "Fixture.h"
 
+#include "app/About.h"
+#include "app/SplashScreen.h"
 #include "games/Difficulty.h"
+#include "games/MM.h"
 #include "games/Shootsource.h"
 #include "games/memory.h"
+#include "pet/NamePet.h"
+#include "platform/HelpWindow.h"
 #include "platform/widgets/Access.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <map>
 #include <set>
@@ -269,5 +276,158 @@ TEST_F(GameNamesTest, EveryLabelReadsAtFourAndAHalfToOne) {
         EXPECT_EQ(value->palette().color(value->foregroundRole()), QColor(Qt::yellow));  // the values stay yellow
     check(s);
 }
+
+}  // namespace vz::test
+
+namespace vz::test {
+
+// ---- every text of every window, on a light desktop and on a dark one ----------
+
+namespace {
+
+// The colours Qt's GTK platform theme takes from Adwaita-dark.
+QPalette AdwaitaDark() {
+    QPalette p;
+    const QColor bg(0x35, 0x35, 0x35), fg(0xee, 0xee, 0xec), base(0x2d, 0x2d, 0x2d);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, bg);
+        p.setColor(group, QPalette::WindowText, fg);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, bg);
+        p.setColor(group, QPalette::Text, Qt::white);
+        p.setColor(group, QPalette::Button, bg);
+        p.setColor(group, QPalette::ButtonText, fg);
+        p.setColor(group, QPalette::BrightText, Qt::white);
+        p.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::ToolTipBase, QColor(0x1b, 0x1b, 0x1b));
+        p.setColor(group, QPalette::ToolTipText, fg);
+        p.setColor(group, QPalette::PlaceholderText, QColor(0x91, 0x91, 0x90));
+        for (auto role : {QPalette::Light, QPalette::Midlight}) p.setColor(group, role, QColor(0x4a, 0x4a, 0x4a));
+        for (auto role : {QPalette::Dark, QPalette::Mid, QPalette::Shadow}) p.setColor(group, role, QColor(0x1b, 0x1b, 0x1b));
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x91, 0x91, 0x90));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x91, 0x91, 0x90));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x91, 0x91, 0x90));
+    p.setColor(QPalette::Disabled, QPalette::Window, bg);
+    p.setColor(QPalette::Disabled, QPalette::Base, bg);
+    p.setColor(QPalette::Disabled, QPalette::Button, bg);
+    return p;
+}
+
+// The ground a text is painted on: the colour covering most of the widget's inside
+// (its frame left out), close shades of a gradient counted as one; their average.
+QColor GroundBehind(QWidget* w) {
+    QRect inside = w->visibleRegion().boundingRect();
+    if (inside.width() > 8 && inside.height() > 8) inside.adjust(3, 3, -3, -3);
+    const QImage shot = w->window()->grab(inside.translated(w->mapTo(w->window(), QPoint(0, 0)))).toImage();
+    struct Sum { long r = 0, g = 0, b = 0, n = 0; };
+    std::map<QRgb, Sum> shades;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            Sum& s = shades[qRgb(qRed(c) & 0xf0, qGreen(c) & 0xf0, qBlue(c) & 0xf0)];
+            s.r += qRed(c), s.g += qGreen(c), s.b += qBlue(c), ++s.n;
+        }
+    const Sum& most = std::max_element(shades.begin(), shades.end(),
+                                       [](auto& a, auto& b) { return a.second.n < b.second.n; })->second;
+    return QColor(int(most.r / most.n), int(most.g / most.n), int(most.b / most.n));
+}
+
+// Whether the widget shows a text, and which.
+QString TextOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* status = dynamic_cast<StatusLine*>(w)) return QString::fromStdString(status->SimpleText());
+    return QString();
+}
+
+}  // namespace
+
+class DarkDesktopTest : public GameKeysTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        saved_ = QApplication::palette();
+        if (GetParam()) QApplication::setPalette(AdwaitaDark());
+    }
+    void TearDown() override { QApplication::setPalette(saved_); }
+
+    // Every text shown in the window stands out from the ground painted behind it.
+    // A control switched off is exempt, as it is from the contrast rule.
+    void Check(QWidget& window, const char* state) {
+        window.show();
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            const QString text = TextOf(w);
+            if (text.trimmed().isEmpty() || !w->isVisible() || !w->isEnabled() || w->width() == 0 || w->height() == 0)
+                continue;
+            const QColor behind = GroundBehind(w);  // painting polishes the palette first
+            const QColor colour = w->palette().color(w->foregroundRole());
+            ++checked;
+            EXPECT_GE(ContrastRatio(colour, behind), 4.5)
+                << state << ", " << text.toStdString() << ": " << colour.name().toStdString() << " on "
+                << behind.name().toStdString();
+        }
+    }
+    int checked = 0;
+
+private:
+    QPalette saved_;
+};
+
+TEST_P(DarkDesktopTest, EveryTextOfEveryWindowReadsAtFourAndAHalfToOne) {
+    TForm1& f = Ready();
+    f.StatusBar1->SetSimpleText("I'm not hungry!");
+    f.Cheat->show();
+    Check(f, "the room");
+    f.RSPButton->click();
+    sim.Advance(500);
+    Check(f, "rock, scissors, paper");
+    f.rsp.RockButClick();
+    sim.Advance(450);
+    Check(f, "the countdown");
+    sim.Advance(30000);
+    f.hide();
+
+    TMMForm mm(f);
+    f.MMForm = &mm;
+    f.MasterMButton->click();
+    mm.Secret = {0, 1, 2, 3};
+    for (int c : {0, 1, 2, 3}) mm.ColourClick(c);
+    mm.Button1Click();
+    Check(mm, "Master Mind, won");
+    mm.close();
+
+    TMemoryForm m(f);
+    f.MemoryForm = &m;
+    f.MemoryBut->click();
+    m.Button1->click();
+    Check(m, "Memory Planets");
+    m.close();
+
+    TDifficultyForm chooser;
+    TSaucerForm s(f, chooser);
+    f.SaucerForm = &s;
+    f.SaucerBut->click();
+    s.Game1Click();
+    Check(chooser, "the chooser");
+    chooser.HardClick();
+    sim.Advance(1000);
+    Check(s, "Shoot the Saucers");
+    s.close();
+
+    TInputName name(f);
+    Check(name, "the name dialog");
+    TAboutBox about;
+    Check(about, "the about box");
+    HelpWindow help;
+    help.Open((dir.path() + "/zibble.hlp").toStdString(), 0);
+    Check(help, "the help");
+    for (QWidget* w : std::initializer_list<QWidget*>{&name, &about, &help}) w->hide();
+    EXPECT_GT(checked, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, DarkDesktopTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AdwaitaDark" : "Light"; });
 
 }  // namespace vz::test

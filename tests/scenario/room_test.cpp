@@ -170,7 +170,7 @@ TEST_F(RoomTest, ASavedWeightBelowTheMinimumIsADeadPet) {
     TForm1& f = Start();
     EXPECT_TRUE(Pet().IsGone);
     EXPECT_EQ(Shown(), "DEAD");
-    EXPECT_EQ(f.Status(), "You have to reset your Zibble..");
+    EXPECT_EQ(f.Status(), "Your Zibble has died. Options > Reset Zibble for a new pet");
     EXPECT_TRUE(f.Ticking());  // it runs, but does nothing
     sim.Advance(10000);
     EXPECT_EQ(f.Image1->pos(), QPoint(104, 94));

@@ -821,26 +821,26 @@ QImage PetPainter::face()
 QImage appIcon(int size)
 {
     if (size == 16) {
-        // Too small for the pet's parts: the same head placed pixel by pixel.
+        // Too small for the pet's parts: the same head, with its big eyes and grin, placed pixel by pixel.
         Pix p(16, 16);
-        p.stamp(0, 0, {".tt..........tt.",
-                       "tyyt........tyyt",
-                       ".tto........ott.",
+        p.stamp(0, 0, {"..tt........tt..",
+                       ".tyyt......tyyt.",
+                       "..tt........tt..",
                        "....o......o....",
-                       "....oooooooo....",
-                       "..ooggggggggoo..",
-                       ".oggggggggggggo.",
-                       ".oggwkggggwkggo.",
-                       "ogggkkggggkkgggo",
-                       "ogggkkggggkkgggo",
-                       "oggggggggggggggo",
-                       "oggggggggggggggo",
-                       ".opggkggggkggpo.",
-                       ".oggggkkkkggggo.",
-                       "..ooggggggggoo..",
-                       "....oooooooo...."},
+                       ".....oooooo.....",
+                       "...ooggggggoo...",
+                       "..oggggggggggo..",
+                       ".oggkkggggkkggo.",
+                       ".ogkwwkggkwwkgo.",
+                       ".ogkwkkggkwkkgo.",
+                       ".oggkkggggkkggo.",
+                       ".oppgkkkkkkgppo.",
+                       ".ogggkrrrrkgggo.",
+                       "..ogggknnkgggo..",
+                       "...ooggkkggoo...",
+                       ".....oooooo....."},
                 {{'o', kHealthy.line}, {'g', kHealthy.fill}, {'y', kHealthy.tip}, {'t', kHealthy.tipLine},
-                 {'k', kInk}, {'w', kWhite}, {'p', kBlush}});
+                 {'k', kInk}, {'w', kWhite}, {'p', kBlush}, {'r', kMouth}, {'n', kTongue}});
         return p.img;
     }
     // Larger: the pet's own head, grown to fill the square, cut out and centred.

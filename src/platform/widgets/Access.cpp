@@ -48,6 +48,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (!w) return nullptr;
     if (auto* p = dynamic_cast<Pressable*>(w)) return new PressableAccessible(w, p);
     if (auto* s = dynamic_cast<StatusLine*>(w)) return new StatusAccessible(s);
+    if (dynamic_cast<Notification*>(w)) return new QAccessibleWidget(w, QAccessible::Notification);
     return nullptr;
 }
 
@@ -78,6 +79,12 @@ void DrawFocusMark(QPainter& p, const QRect& r) {
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(frame);
     p.restore();
+}
+
+void FixGround(QWidget* w, const QColor& ground) {
+    QPalette pal(ground);  // every role worked out from the one colour: dark texts on a light ground
+    pal.setColor(QPalette::Window, ground);
+    w->setPalette(pal);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

@@ -19,11 +19,17 @@ public:
 
 // Our controls tell assistive technology what they are: a Pressable is a
 // button (a picture that is not pressable a graphic), the status line a status
-// bar whose text is its name. Installed once, before the first window.
+// bar whose text is its name, a Notification a notification. Installed once,
+// before the first window.
 void InstallAccessibility();
 
 // A dotted frame that shows on light and dark pictures alike.
 void DrawFocusMark(QPainter& p, const QRect& r);
+
+// A part of a window with a ground of its own: its texts, buttons and fields take
+// colours made for that ground, not the desktop theme's (light text of a dark
+// theme cannot be read on the game's light grey).
+void FixGround(QWidget* w, const QColor& ground);
 
 // WCAG contrast ratio of two opaque colours, 1..21.
 double ContrastRatio(const QColor& a, const QColor& b);

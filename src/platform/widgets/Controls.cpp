@@ -24,11 +24,41 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     setPalette(pal);
 }
 
-void StatusLine::SetSimpleText(const std::string& text) {
+void StatusLine::SetSimpleText(const std::string& text, Repeat repeat) {
     const bool changed = text != text_;
     text_ = text;
     update();
-    if (changed) AnnounceNameChange(this);  // the pet's answers are read out as they come
+    if (changed) AnnounceNameChange(this);
+    if (changed || repeat == Repeat::Say) messages_.Say(QString::fromStdString(text));
+}
+
+Announcer::Announcer(QWidget* over) : QObject(over), over_(over) {
+    InstallAccessibility();
+    for (Notification*& note : notes_) {
+        note = new Notification(over);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setGeometry(over->rect());
+        note->hide();
+    }
+    over->installEventFilter(this);
+}
+
+void Announcer::Say(const QString& text) {
+    if (text.isEmpty() || !over_->window()->isVisible()) return;
+    Notification* note = notes_[next_];
+    next_ = (next_ + 1) % notes_.size();
+    if (note == shown_) note->hide();
+    note->setAccessibleName(text);
+    note->show();  // becoming showing is what is read
+    if (shown_ && shown_ != note) shown_->hide();
+    shown_ = note;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == over_ && e->type() == QEvent::Resize)
+        for (Notification* note : notes_) note->setGeometry(over_->rect());
+    return QObject::eventFilter(watched, e);
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {

@@ -8,23 +8,59 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 
 namespace vz {
 
-// A status line with one simple text panel.
+// One message for a screen reader: an object of the notification role, which
+// a screen reader reads when it becomes showing, wherever the focus is.
+class Notification : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// Says messages to a screen reader as they come, without moving the focus:
+// each message is a notification shown anew over the control it speaks for.
+// A few notifications take turns, so that one still being read keeps its own
+// words when the next message follows at once. They paint nothing and let the
+// mouse through.
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget* over);
+    // An empty text, or one while the window is hidden, is not said.
+    void Say(const QString& text);
+    // The notification that said the last message, while it shows; else null.
+    Notification* Shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* over_;
+    std::array<Notification*, 4> notes_{};
+    std::size_t next_ = 0;
+    Notification* shown_ = nullptr;
+};
+
+// A status line with one simple text panel. Each text set is said to a screen
+// reader; a repeat of the text shown is said again only when asked (a second
+// "Miss!" is news, a line re-set on every tick is not).
 class StatusLine : public QWidget {
 public:
     explicit StatusLine(QWidget* parent);
-    void SetSimpleText(const std::string& text);
+    enum class Repeat { Say, Quiet };
+    void SetSimpleText(const std::string& text, Repeat repeat = Repeat::Say);
     const std::string& SimpleText() const { return text_; }
+    Announcer& Messages() { return messages_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::string text_;
+    Announcer messages_{this};
 };
 
 // A plain surface whose drawing is supplied by its owner (a window drawn on directly).

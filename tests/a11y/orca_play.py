@@ -1,0 +1,350 @@
+#!/usr/bin/python3
+"""Plays the game by keys with the Orca screen reader listening, and checks what Orca says.
+
+Orca runs with its debug log, which records every line it speaks ("SPEECH OUTPUT:
+'...'"). Two runs of the game in one working directory:
+  1. the first run: the missing-file box, the name dialog, the intro; then each
+     care action by its key and a game of rock, scissors, paper;
+  2. a saved teenager whose preferences roll a hunger event on every tick: the
+     need alert, a game of baseball, a Master Mind guess and a Memory Planets result.
+"play" waits for each answer and result over the bus and writes down what Orca
+must say; "check", once Orca has ended and its log is whole, finds those lines
+in what Orca spoke, in order, and no answer more often than the game gave it.
+"""
+import argparse
+import collections
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+import atspi_play as bus  # noqa: E402
+from atspi_play import Failure, ROLE, STATE, keys, focus_window, wait_for, safe, find, showing  # noqa: E402
+
+ROOM = bus.ROOM
+PET = "Zorg"
+NAME_DIALOG = "Enter a name for your new pet:"
+# One entry of the debug log: a time stamp, then its text; a long text goes on on indented lines.
+ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?(?:\{[^{}]*\})?\s*$", re.S)
+
+# Each care key, the answer a new baby gives, and the answers it may give
+# instead when a random need or a change of mood came first.
+CARE = [
+    ("f", {"I'm not hungry!"}, {"That was nice!"}),
+    ("d", {"I'm not thirsty!"}, {"Aah! Refreshing!"}),
+    ("e", {"That was nice!"}, {"I feel very ill now!", "Oooh... I feel sick now!"}),
+    ("n", {"I don't need that!"}, set()),
+    ("c", {"My diaper IS clean!"}, {"Thanks, that's better."}),
+    ("s", {"I'm done studying!"}, {"I don't want to study now..", "No! I've had enough! I want to play!"}),
+]
+MEMORY = "Memory Planets"
+MEMORY_RESULTS = {"Hmm, that's not it.", "Success!"}
+REFUSALS = {"I don't want one now..", "Not now..."}
+RSP_RESULTS = {"It's a tie!", f"{PET} wins!", "You win!"}
+
+
+def within(what, fn, timeout):
+    """What fn gives within the timeout, or None."""
+    try:
+        return wait_for(what, fn, timeout)
+    except Failure:
+        return None
+
+
+def plain(line):
+    """A spoken line as the message it carries: Orca names the role of a notification
+    and ends a phrase with a full stop."""
+    if line.startswith("notification "):
+        line = line[len("notification "):]
+    return line.rstrip(". ")
+
+
+def spoken_lines(log):
+    """Every line Orca spoke, in order, from its debug log."""
+    with open(log, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    entries = []
+    for line in text.splitlines():
+        if ENTRY.match(line) or not entries:
+            entries.append(line)
+        else:
+            entries[-1] += "\n" + line.strip()
+    return [m.group(1) for m in map(SPOKEN.search, entries) if m]
+
+
+class Runs:
+    """Plays by keys, waiting on what the game shows over the bus, and writes down
+    in order what Orca must have said. Orca writes its log in blocks: it is read
+    once Orca has ended."""
+
+    def __init__(self, args):
+        self.args = args
+        self.game = None
+        self.process = None
+        # ("says", message), ("says again", message) or ("mentions", words), in the order the game gave them
+        self.expected = []
+
+    def says(self, message, again=False):
+        """A message Orca must say; again: the game may give it more often than this test knows."""
+        self.expected.append(("says again" if again else "says", plain(message)))
+
+    def mentions(self, words):
+        self.expected.append(("mentions", plain(words)))
+
+    def start(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+                   FAKETIME=f"@{self.args.noon}", FAKETIME_DONT_FAKE_MONOTONIC="1",
+                   LD_PRELOAD=self.args.faketime_lib,
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0")
+        # No QT_LINUX_ACCESSIBILITY_ALWAYS_ON: the game must find the screen reader by itself.
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        log = open(self.args.game_log, "a")
+        self.process = subprocess.Popen([self.args.bin], cwd=self.args.work, env=env, stdout=log, stderr=log)
+        self.game = bus.Game(self.process.pid)
+        self.game.app = wait_for("the game on the accessibility bus", self.game.find_app, 60)
+        self.game.app.set_cache_mask(bus.Atspi.Cache.NONE)
+
+    def stop(self):
+        subprocess.run(["wmctrl", "-c", ROOM], timeout=10)
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end after its room was closed")
+        if self.process.returncode != 0:
+            raise Failure(f"the game ended with status {self.process.returncode}")
+        self.process = None
+
+    def status(self):
+        return self.game.status()
+
+    def answer(self, key, answers, timeout=20):
+        """Presses a room key and waits for one of the answers on the status bar. A pet
+        held for a moment (by the tick's own short waits) refuses, with "I don't want
+        one now.." or in silence: the key is pressed again."""
+        def status_in(texts):
+            return (lambda s: s in texts and s)(self.status())
+
+        for _ in range(8):
+            before = self.status()
+            focus_window(ROOM)
+            keys(key)
+            try:
+                wait_for("a change", lambda: self.status() != before or status_in(answers), 2)
+            except Failure:
+                continue  # refused in silence, or with the refusal already shown
+            if status_in(REFUSALS):
+                self.says(self.status(), again=True)
+                time.sleep(0.5)
+                continue
+            said = wait_for(f"the pet's answer to {key.upper()} (one of {sorted(answers)})",
+                            lambda: status_in(answers), timeout, seen=lambda: f"the status {self.status()!r}")
+            self.says(said)
+            return said
+        raise Failure(f"{key.upper()} was refused eight times; the status reads {self.status()!r}")
+
+    def window(self, role, title, timeout=60):
+        return wait_for(f"a {role.value_nick} {title!r}", lambda: next(
+            (w for w in bus.children(self.game.app) if safe(w.get_role) == role and safe(w.get_name) == title
+             and showing(w)), None), timeout)
+
+    def first_run(self):
+        bus.step("the first run")
+        self.start()
+        self.window(ROLE.ALERT, ROOM)
+        self.mentions("cannot be found")
+        focus_window(ROOM)  # the box bears the game's title
+        keys("Return")
+        self.window(ROLE.DIALOG, NAME_DIALOG)
+        self.mentions(NAME_DIALOG)
+        focus_window(NAME_DIALOG)
+        keys("ctrl+a")
+        bus.xdo("type", "--delay", "60", PET)
+        keys("Return")
+        room = wait_for("the room", self.game.room, 30)
+        wait_for("the room to take input after the intro", lambda: STATE.SENSITIVE in bus.states(room), 60)
+        print("   the missing-file box, the name dialog, the intro")
+
+        # Slow events keep random needs from coming between a key and its answer.
+        menubar = wait_for("the room's menu bar", lambda: find(room, role=ROLE.MENU_BAR), 10)
+        bus.press(wait_for("the Slow item", lambda: find(menubar, role=ROLE.MENU_ITEM, name="Slow"), 10), "Slow")
+
+        bus.step("each care action by its key")
+        for key, answers, others in CARE:
+            said = self.answer(key, answers | others)
+            print(f"   {key.upper()}: {said!r}" + ("" if said in answers else " (a random event came first)"))
+
+        bus.step("rock, scissors, paper by keys")
+        focus_window(ROOM)
+        keys("r")
+        question = wait_for("the question", lambda: find(room, role=ROLE.LABEL, name="Rock, scissors or paper?",
+                                                            pred=showing), 10)
+        self.says("Rock, scissors or paper?")
+        choices = [find(room, role=ROLE.PUSH_BUTTON, name=n) for n in ("Rock", "Scissors", "Paper")]
+        for round_no, key in enumerate("rsp", 1):
+            wait_for("the choice buttons", lambda: all(showing(b) for b in choices), 10)
+            keys(key)
+            wait_for("the choice to be taken", lambda: not any(showing(b) for b in choices), 10)
+            result = wait_for(f"round {round_no}'s result", lambda: (lambda n: n in RSP_RESULTS and n)(
+                safe(question.get_name)), 10, seen=lambda: f"the label {safe(question.get_name)!r}")
+            self.says(result)
+            print(f"   round {round_no}, {key.upper()}: {result!r}")
+        wait_for("the game to end", lambda: not showing(question), 10)
+        self.stop()
+
+    def teenager(self):
+        bus.step("a hungry teenager: the need alert, baseball and Master Mind")
+        work = self.args.work
+        day = int(time.strftime("%w")) + 1
+        subprocess.run([self.args.write_stats, os.path.join(work, "Stats.TXT"), "3", "30", "30", "80", str(day), PET],
+                       check=True)
+        # An event range of 2 rolls a hunger event on every tick.
+        with open(os.path.join(work, "preferences.TXT"), "w", newline="") as f:
+            f.write("\r\n2\r\n1\r\n0\r\n")
+        self.start()
+        wait_for("the room", self.game.room, 30)
+        wait_for("the need alert", lambda: self.status() == "I'm hungry!", 20, seen=lambda: repr(self.status()))
+        self.says("I'm hungry!", again=True)  # on every tick
+        print("   the need alert: 'I'm hungry!'")
+
+        # Baseball without a swing: five pitches, five calls of "Miss!"; the
+        # tick, and with it the hunger, comes back when the game is over.
+        self.answer("b", {"Here comes the pitch..."}, 20)
+        wait_for("a miss", lambda: self.status() == "Miss!", 20, seen=lambda: repr(self.status()))
+        wait_for("the game to end and the tick to roll hunger again", lambda: self.status() == "I'm hungry!", 40,
+                 seen=lambda: repr(self.status()))
+        for _ in range(5):
+            self.says("Miss!")
+        print("   baseball: 'Here comes the pitch...', then five pitches missed")
+
+        end = time.monotonic() + 15
+        mm = None
+        while mm is None:
+            focus_window(ROOM)
+            keys("g")
+            mm = within("the Master Mind window", lambda: self.game.window(bus.MASTER_MIND), 3)
+            if mm is None and time.monotonic() > end:
+                raise Failure("G did not open Master Mind")
+        focus_window(bus.MASTER_MIND)
+        keys("r", "g", "b", "y", "Return")
+        labels = [wait_for(f"the label '{what}'", lambda: find(mm, role=ROLE.LABEL, pred=lambda o: re.fullmatch(
+            rf"\d {what}", safe(o.get_name) or "")), 10) for what in (r"Positions\(s\) right", r"Colour\(s\) right")]
+        score = ", ".join(safe(l.get_name) for l in labels)
+        self.says(score)
+        print(f"   Master Mind, R G B Y Return: {score!r}")
+        time.sleep(1.5)  # listened to before the window closes: a closing window floods the screen reader
+        subprocess.run(["wmctrl", "-c", bus.MASTER_MIND], timeout=10)
+        wait_for("the Master Mind window to close", lambda: self.game.window(bus.MASTER_MIND) is None, 10)
+
+        # Memory Planets' results are message boxes: planet 1 until one comes
+        # (a wrong planet, or three right ones).
+        memory = None
+        end = time.monotonic() + 15
+        while memory is None:
+            focus_window(ROOM)
+            keys("m")
+            memory = within("the Memory Planets window", lambda: self.game.window(MEMORY), 3)
+            if memory is None and time.monotonic() > end:
+                raise Failure("M did not open Memory Planets")
+        focus_window(MEMORY)
+        keys("Return")
+        time.sleep(2.5)  # the sequence is played first; a planet pressed meanwhile is dropped
+        box = None
+        for _ in range(4):
+            keys("1")
+            box = within("a result box", lambda: next((w for w in bus.children(self.game.app) if safe(
+                w.get_role) == ROLE.ALERT and showing(w)), None), 2)
+            if box is not None:
+                break
+        if box is None:
+            raise Failure("no result box after four presses of planet 1")
+        text = next((safe(l.get_name) for l in bus.find_all(box, role=ROLE.LABEL)
+                     if safe(l.get_name) in MEMORY_RESULTS), None)
+        if text is None:
+            raise Failure(f"the box tells no result: {[safe(l.get_name) for l in bus.find_all(box)]}")
+        self.mentions(text)
+        print(f"   Memory Planets, planet 1: the box {text!r}")
+        time.sleep(1)
+        keys("Return")
+        wait_for("the box to close", lambda: not showing(box), 10)
+        # The sequence is played again after a miss, and the window stays open while it plays.
+        for _ in range(10):
+            subprocess.run(["wmctrl", "-c", MEMORY], timeout=10)
+            if within("the Memory Planets window to close", lambda: self.game.window(MEMORY) is None, 1):
+                break
+        else:
+            raise Failure("the Memory Planets window did not close")
+        self.stop()
+
+
+def check(expected, spoken):
+    """Each expected line was spoken, in the order given; an answer no more often than given."""
+    problems = []
+    heard = [plain(l) for l in spoken]
+    at = 0
+    for kind, text in expected:
+        match = (lambda l: text in l) if kind == "mentions" else (lambda l: l == text)
+        found = next((i for i in range(at, len(heard)) if match(heard[i])), None)
+        if found is None:
+            problems.append(f"not said (after the line {heard[at - 1]!r}): {text!r}" if at else f"not said: {text!r}")
+        else:
+            at = found + 1
+    given = collections.Counter(text for kind, text in expected if kind == "says")
+    said = collections.Counter(heard)
+    problems += [f"said {said[m]} times, given {n}: {m!r}" for m, n in given.items() if said[m] > n]
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("phase", choices=["play", "check"])
+    parser.add_argument("--expected", required=True, help="the lines Orca must say, written by play, read by check")
+    for name in ("bin", "work", "write-stats", "game-log", "noon", "faketime-lib", "orca-log"):
+        parser.add_argument(f"--{name}")
+    parser.add_argument("--limit", type=int, default=150, help="seconds for the whole play")
+    args = parser.parse_args()
+
+    if args.phase == "check":
+        with open(args.expected) as f:
+            expected = [tuple(e) for e in json.load(f)]
+        spoken = spoken_lines(args.orca_log)
+        problems = check(expected, spoken)
+        if problems:
+            print("orca FAILED: Orca did not say what the game gave, once each:\n   " + "\n   ".join(problems))
+            print("--- what Orca said:\n" + "\n".join(spoken), flush=True)
+            return 1
+        print(f"   Orca said all {len(expected)} expected lines, in order, none more often than given")
+        return 0
+
+    bus.Atspi.init()
+    bus.Atspi.set_timeout(2000, 15000)
+    runs = Runs(args)
+
+    def out_of_time(*_):
+        raise Failure(f"the whole run took more than {args.limit} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(args.limit)
+    try:
+        runs.first_run()
+        runs.teenager()
+    except Failure as failure:
+        signal.alarm(0)
+        print(f"orca FAILED: {failure}", flush=True)
+        if runs.game is not None and runs.game.app is not None:
+            print("--- the accessible tree of the game:\n" + "\n".join(runs.game.dump()), flush=True)
+        if runs.process is not None:
+            runs.process.kill()
+        return 1
+    signal.alarm(0)
+    with open(args.expected, "w") as f:
+        json.dump(runs.expected, f)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
