@@ -2,6 +2,7 @@
 // does with a decoder child that lies, hangs or dies, what the child is given,
 // and the movie control showing a stream one frame at a time.
 #include "SimPlatform.h"
+#include "platform/ClipDecoder.h"
 #include "platform/ClipProcess.h"
 #include "platform/ClipWire.h"
 #include "platform/widgets/MovieControl.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <fcntl.h>
@@ -174,7 +176,7 @@ TEST_F(ClipChildren, AStreamDroppedBeforeItsEndKillsAndReapsTheChild) {
     EXPECT_EQ(::kill(*running.begin(), 0), -1) << "the child was not reaped";
 }
 
-TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketAndNoneOfTheGamesEnvironment) {
+TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketNoneOfTheGamesEnvironmentAndLimitsOfItsOwn) {
     // A descriptor the game opened without close-on-exec, and a variable of its environment.
     const int leaky = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaky, 3);
@@ -205,6 +207,22 @@ TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketAndNoneOfTheGamesEnvironment) {
     EXPECT_EQ(Link(proc + "/fd/1"), in) << "standard input and output are not the one socket";
     EXPECT_EQ(Link(proc + "/fd/2"), Link("/proc/self/fd/2"))
         << "FFmpeg's complaints go where the game's do";
+
+    // The kernel's limits, soft and hard, as the child set them before it read the clip.
+    QFile limits(proc + "/limits");
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> limit;
+    for (const QByteArray& line : limits.readAll().split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (text.startsWith("Max ")) limit[text.left(26).trimmed()] = text.mid(26).split(' ', Qt::SkipEmptyParts);
+    }
+    const auto cpu = QString::number(kClipChildCpuSeconds);
+    EXPECT_EQ(limit["Max cpu time"].mid(0, 2), (QStringList{cpu, QString::number(kClipChildCpuSeconds + 1)}));
+    EXPECT_EQ(limit["Max core file size"].mid(0, 2), (QStringList{"0", "0"}));
+#if !defined(__SANITIZE_ADDRESS__)
+    const auto data = QString::number(kClipChildDataBytes);
+    EXPECT_EQ(limit["Max data size"].mid(0, 2), (QStringList{data, data}));
+#endif
 }
 
 TEST_F(ClipChildren, TheIntroPlaysThroughTheDecoderChildAndTheGameNeverMapsFfmpeg) {
