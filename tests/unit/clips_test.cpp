@@ -216,12 +216,13 @@ TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketNoneOfTheGamesEnvironmentAndLimit
         const QString text = QString::fromLatin1(line);
         if (text.startsWith("Max ")) limit[text.left(26).trimmed()] = text.mid(26).split(' ', Qt::SkipEmptyParts);
     }
-    const auto cpu = QString::number(kClipChildCpuSeconds);
-    EXPECT_EQ(limit["Max cpu time"].mid(0, 2), (QStringList{cpu, QString::number(kClipChildCpuSeconds + 1)}));
-    EXPECT_EQ(limit["Max core file size"].mid(0, 2), (QStringList{"0", "0"}));
+    auto softAndHard = [&](const char* name) { return limit[name].mid(0, 2).join(' ').toStdString(); };
+    EXPECT_EQ(softAndHard("Max cpu time"), std::to_string(kClipChildCpuSeconds) + " " +
+                                                std::to_string(kClipChildCpuSeconds + 1));
+    EXPECT_EQ(softAndHard("Max core file size"), "0 0");
 #if !defined(__SANITIZE_ADDRESS__)
-    const auto data = QString::number(kClipChildDataBytes);
-    EXPECT_EQ(limit["Max data size"].mid(0, 2), (QStringList{data, data}));
+    EXPECT_EQ(softAndHard("Max data size"), std::to_string(kClipChildDataBytes) + " " +
+                                                std::to_string(kClipChildDataBytes));
 #endif
 }
 
