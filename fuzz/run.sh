@@ -37,7 +37,13 @@ for target in "${targets[@]}"; do
     *) echo "no fuzz target $target" >&2; exit 2 ;;
   esac
   echo "fuzzing $target for ${secs}s"
-  (cd "$work" && "$build/fuzz_$target" "${opts[@]}" "$work" 2>&1 | tail -n 8)
-  rm -rf "$work"
+  # A finding is shown whole, with the input that made it kept beside the corpus.
+  if ! (cd "$work" && "$build/fuzz_$target" "${opts[@]}" "$work" >"$work.log" 2>&1); then
+    grep -v '^#[0-9]' "$work.log" | tail -n 80
+    echo "fuzz_$target found something; its input is in $work"
+    exit 1
+  fi
+  tail -n 6 "$work.log"
+  rm -rf "$work" "$work.log"
 done
 echo "fuzzing found nothing"

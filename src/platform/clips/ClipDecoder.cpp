@@ -137,7 +137,10 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
                         refused = done = true;
                         break;
                     }
-                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+                    // swscale writes past the end of a row of an odd width (a 63 x 64 frame: one
+                    // pixel past the picture): it scales into rows with room to spare and a spare
+                    // row below, and the frame is cut out of them.
+                    QImage image((frame->width + 63) / 64 * 64 + 64, frame->height + 1, QImage::Format_RGB32);
                     // MJPEG decodes to the deprecated full-range formats: name the plain one and say full range.
                     AVPixelFormat format = AVPixelFormat(frame->format);
                     bool fullRange = frame->color_range == AVCOL_RANGE_JPEG;
@@ -154,7 +157,7 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
                     uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
                     int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
                     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
-                    clip.Frames.push_back(image);
+                    clip.Frames.push_back(image.copy(0, 0, frame->width, frame->height));
                 }
                 if (last > 0 && index >= last) done = true;
                 av_frame_unref(frame);
