@@ -1,6 +1,10 @@
 // The game's clip decoder takes any bytes as an AVI: a damaged clip must be
 // refused, never a crash, and no frame may pass the size limit. Run with
-// -rss_limit_mb: a clip must never hold more memory than its budget.
+// -rss_limit_mb and -malloc_limit_mb: a clip must never hold more memory than
+// its budget. DecodeClip applies FFmpeg's caps here as in the decoder child;
+// the child's kernel limits cannot (a sanitizer's shadow memory alone is
+// beyond any data limit, and processor time adds up over every clip here),
+// so fuzz/run.sh gives each clip a timeout instead.
 #include "platform/ClipDecoder.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "games/Shootsource.h"
 #include "games/memory.h"
 #include "pet/NamePet.h"
+#include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
 #include <QActionGroup>
@@ -496,7 +497,7 @@ void TForm1::MovieStop() {
     Movie->resize(Movie->width(), 0);
     setEnabled(true);
     const std::string beach = "wallpaper\\beach.bmp";
-    const QImage picture = LoadPictureFile(ResolveCaseInsensitive(WorkDir, beach));
+    const QImage picture = LoadPictureFile(MediaPath(WorkDir, beach));
     if (!picture.isNull()) Wallpaper->SetPicture(picture, beach);  // a missing beach keeps the room's picture
     mood.ShowMood();
 }

@@ -50,10 +50,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                 "\n"
                 "Virtual Zibble %s: look after a small green alien in its room.\n"
                 "\n"
-                "The game keeps its sounds, clips, help and the saved pet (Stats.TXT,\n"
-                "preferences.TXT) in its working directory. The virtual-zibble command\n"
-                "starts it in $XDG_DATA_HOME/virtual-zibble (~/.local/share/virtual-zibble),\n"
-                "or in $VZ_HOME when that is set, and brings the media there first.\n"
+                "The game keeps the saved pet (Stats.TXT, preferences.TXT) in its working\n"
+                "directory and reads its sounds, clips, help and wallpaper where they are\n"
+                "installed (a whole copy in the working directory comes first). The\n"
+                "virtual-zibble command starts it in $XDG_DATA_HOME/virtual-zibble\n"
+                "(~/.local/share/virtual-zibble), or in $VZ_HOME when that is set, and\n"
+                "makes that folder private to you.\n"
                 "\n"
                 "  -h, --help     show this help and exit\n"
                 "      --version  show the version and exit\n",
@@ -63,10 +65,24 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     return std::nullopt;
 }
+
+// The launcher could not set up the player's folder: it says why here, in a
+// box, for a start from the desktop shows no standard error.
+std::optional<int> ShowCannotStart(int argc, char** argv) {
+    if (argc != 3 || std::strcmp(argv[1], "--cannot-start") != 0) return std::nullopt;
+    std::fprintf(stderr, "Virtual Zibble cannot start: %s\n", argv[2]);
+    QApplication app(argc, argv);
+    vz::SetUpIdentity();
+    QApplication::setApplicationDisplayName(QString());
+    QMessageBox::critical(nullptr, QStringLiteral("Virtual Zibble"),
+                          QStringLiteral("Virtual Zibble cannot start.\n\n") + QString::fromLocal8Bit(argv[2]));
+    return 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const auto answered = AnswerCommandLine(argc, argv)) return *answered;
+    if (const auto shown = ShowCannotStart(argc, argv)) return *shown;
     // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
     ::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);

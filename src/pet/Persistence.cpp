@@ -3,6 +3,7 @@
 #include "app/Zibble.h"
 #include "pet/Backups.h"
 #include "pet/StatsFormat.h"
+#include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
 #include <QDir>
@@ -193,7 +194,8 @@ void Persistence::LoadPrefs() {
     if (prefs->AlertMethod == 0) f.AlertWavClick();
     else f.MaximizeClick();
     if (!p.WallpaperFile.empty()) {
-        const std::string path = ResolveCaseInsensitive(f.pet.StartDir, p.WallpaperFile);
+        // The beach picked from an earlier version's copy in the player's folder is now read where it is installed.
+        const std::string path = MediaPath(f.pet.StartDir, p.WallpaperFile);
         if (QFile::exists(QString::fromStdString(path))) {
             // A file that is no readable picture keeps the room's current wallpaper.
             const QImage picture = LoadPictureFile(path);

@@ -1,7 +1,8 @@
 #include "platform/RealPlatform.h"
 
-#include "platform/Resources.h"
 #include "platform/HelpWindow.h"
+#include "platform/MediaFile.h"
+#include "platform/Resources.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -225,7 +226,7 @@ int SdlSound::LengthMs(const Chunk& c) const {
 }
 
 SdlSound::Chunk* SdlSound::Load(const std::string& name) {
-    const std::string path = ResolveCaseInsensitive(dir_, name);
+    const std::string path = MediaPath(dir_, name);
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
     Chunk* c = nullptr;
@@ -384,7 +385,7 @@ void QtScreen::RestoreMainWindow() {
 
 RealPlatform::RealPlatform(const std::string& workDir)
     : sound_(workDir),
-      help_(ResolveCaseInsensitive(workDir, "zibble.hlp")),
+      help_(MediaPath(workDir, "zibble.hlp")),
       platform_{clock_, timers_, waiter_, random_, sound_, dialogs_, cursors_, help_, video_, screen_} {}
 
 }  // namespace vz

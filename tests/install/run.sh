@@ -3,9 +3,13 @@
 # the desktop entry, AppStream data, icons and man page validated, --help and
 # --version, then the installed launcher started from the desktop entry's Exec
 # line under Xvfb, from an unrelated folder with a fresh HOME: the first run,
-# the saves in the per-user folder, a second start that finds the pet, newer
-# media brought in, and a pet left in ~/VirtualZibble found where it is.
-# Last, the Debian package: its files and its dependencies.
+# the saves alone in a private per-user folder and the media read where they
+# are installed, a second start that finds the pet and clears the copies an
+# earlier version left, and a pet left in ~/VirtualZibble found where it is.
+# As root: a first start on a full disk says why in a box and leaves nothing
+# behind, and once space is freed the game plays with all its media.
+# Last, the Debian package: its files and its dependencies, and (as root) that
+# removing it leaves only the pet in the player's folder.
 #
 #   run.sh BUILD_DIR SOURCE_DIR CMAKE CPACK
 set -euo pipefail
@@ -16,9 +20,11 @@ tmp="$(mktemp -d)"
 prefix="$tmp/prefix"
 shots="${INSTALL_SHOTS:-$build/install-shots}"
 mkdir -p "$shots"
-xvfb=""; wm=""; game=""
+xvfb=""; wm=""; game=""; full=""; installed_deb=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$installed_deb" ] && dpkg -r virtual-zibble >/dev/null 2>&1 || true
+  [ -n "$full" ] && umount "$full" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$tmp"
@@ -81,11 +87,41 @@ export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 exec_line=$(entry Exec)
 elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
 
-# Starts the desktop entry's command line with HOME=$1 (XDG_DATA_HOME=$2 unless empty).
+# Starts the desktop entry's command line with HOME=$1 (XDG_DATA_HOME=$2 unless
+# empty); with $3, under strace, which writes every file opened there.
 start() {
+  local trace=()
+  [ -n "${3:-}" ] && trace=(strace -f -qq -e trace=openat -o "$3")
   (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
-     sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
+     "${trace[@]}" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
+}
+# What the player's folder $1 holds, by name, and its mode.
+holds() { (cd "$1" && find . -mindepth 1 | sed 's|^\./||' | sort | paste -sd ' '); }
+mode() { stat -c %a "$1"; }
+only_pet="Stats.TXT preferences.TXT"
+
+# A first run through to the room, for the game installed under $1: the
+# first-run box, the name $2, the intro played by its own clip decoder.
+first_run() {
+  local box dialog pid watcher
+  box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
+  pid=$(pgrep -n -f "^$1/.*/VirtualZibble" || true)
+  [ -n "$pid" ] || fail "no game from $1 running"
+  focus "$box"
+  xdotool key Return
+  dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
+  focus "$dialog"
+  xdotool key ctrl+a
+  xdotool type "$2"
+  watch_decoder "$pid" 30 "$tmp/decoder"; watcher=$!
+  xdotool key Return
+  wait_window "Virtual Zibble 2.21" 30 >/dev/null || fail "no room after the name"
+  sleep 4
+  wait "$watcher" || true
+  [ "$(cat "$tmp/decoder" 2>/dev/null)" = "$1/libexec/virtual-zibble/vzclipd" ] ||
+    fail "the game did not play the intro through the clip decoder in $1"
+  rm -f "$tmp/decoder"
 }
 # The window's class, as a desktop matches it against StartupWMClass.
 wm_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
@@ -132,21 +168,27 @@ import -window root "$shots/1-first-run.png"
 close_room
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "no pet saved in $work: $(ls -A "$work")"
 [ -f "$work/preferences.TXT" ] || fail "no preferences saved in $work"
-cmp -s "$prefix/share/virtual-zibble/intro.avi" "$work/intro.avi" || fail "the media were not brought to $work"
+[ "$(holds "$work")" = "$only_pet" ] || fail "the player's folder holds more than the pet: $(holds "$work")"
+[ "$(mode "$work")" = 700 ] || fail "the player's folder is $(mode "$work"), not private"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
 [ ! -e "$home/VirtualZibble" ] || fail "the launcher made ~/VirtualZibble"
 
-echo "5. a second start finds the pet; newer installed media come in, the player's newer files stay"
-printf 'old help\n' >"$work/zibble.hlp"
-touch -d '2000-01-01' "$work/zibble.hlp"
-cp "$work/whack.wav" "$work/hello.wav"  # the player's own, newer than the installed one
+echo "5. a second start finds the pet; the copies an earlier version left go, the player's own files stay"
+installed="$prefix/share/virtual-zibble"
+chmod 755 "$work"  # as earlier versions made it
+cp "$installed/whack.wav" "$work/"
+head -c 1000 "$installed/intro.avi" >"$work/intro.avi"  # cut short by a full disk
+mkdir "$work/wallpaper"; : >"$work/wallpaper/beach.bmp"; : >"$work/zibble.hlp"
+printf 'my own hello\n' >"$work/hello.wav"
 start "$home" "$data"
 expect_pet "the second start"
 import -window root "$shots/2-second-start.png"
 close_room
 [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the second start lost the pet"
-cmp -s "$prefix/share/virtual-zibble/zibble.hlp" "$work/zibble.hlp" || fail "the newer installed help was not brought in"
-cmp -s "$work/whack.wav" "$work/hello.wav" || fail "the player's newer hello.wav was overwritten"
+[ "$(holds "$work")" = "Stats.TXT hello.wav preferences.TXT" ] || fail "the old copies were not cleared as they should be: $(holds "$work")"
+[ "$(mode "$work")" = 700 ] || fail "the folder an earlier version made is still $(mode "$work")"
+[ "$(cat "$work/hello.wav")" = "my own hello" ] || fail "the player's own hello.wav was touched"
+rm "$work/hello.wav"
 
 echo "6. a pet kept in ~/VirtualZibble by an earlier version is played where it is"
 old="$tmp/oldhome"
@@ -156,10 +198,49 @@ start "$old" ""
 expect_pet "the start with a pet in ~/VirtualZibble"
 close_room
 [ "$(sed -n 6p "$old/VirtualZibble/Stats.TXT" | tr -d '\r')" = "Blip" ] || fail "the old pet was lost"
-[ -f "$old/VirtualZibble/intro.avi" ] || fail "the media were not brought to ~/VirtualZibble"
+[ "$(holds "$old/VirtualZibble")" = "$only_pet" ] || fail "~/VirtualZibble holds $(holds "$old/VirtualZibble")"
+[ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. the Debian package: its files and its dependencies"
+echo "7. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
+if [ "$(id -u)" = 0 ]; then
+  full="$tmp/full"; mkdir -p "$full"
+  mount -t tmpfs -o size=512k,nr_inodes=64,mode=755 tmpfs "$full" || fail "no tmpfs"
+  # Every block and every inode taken, as a full disk leaves no room for a new folder.
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+  i=0; while { : >"$full/filler$i"; } 2>/dev/null; do i=$((i + 1)); done
+  before=$(ls -A "$full" | wc -l)
+  fresh="$tmp/fresh"; mkdir -p "$fresh"
+  start "$fresh" "$full"
+  box=$(wait_window "Virtual Zibble" 60) || fail "a start on a full disk showed no box: $(cat "$tmp/game.log")"
+  grep -q "No space left on device" "$tmp/game.log" || fail "the start on a full disk did not say why: $(cat "$tmp/game.log")"
+  import -window root "$shots/3-full-disk.png"
+  focus "$box"
+  xdotool key Return
+  status=0; wait "$game" || status=$?; game=""
+  [ "$status" = 1 ] || fail "a start on a full disk ended with status $status"
+  [ "$(ls -A "$full" | wc -l)" = "$before" ] && [ ! -e "$full/virtual-zibble" ] ||
+    fail "the start on a full disk left something behind: $(ls -A "$full" | grep -v '^filler')"
+  rm -f "$full"/filler*
+  start "$fresh" "$full" "$tmp/opened"
+  first_run "$prefix" "Zap"
+  room=$(wait_window "Virtual Zibble 2.21" 10) || fail "no room"
+  focus "$room"
+  xdotool key alt+h c
+  wait_window "Virtual Zibble Help" 10 >/dev/null || fail "Help > Contents showed no help"
+  wmctrl -c "Virtual Zibble Help" || true
+  import -window root "$shots/4-after-the-full-disk.png"
+  close_room
+  for f in cool.wav intro.avi mumble.wav wallpaper/beach.bmp zibble.hlp; do
+    grep -q "openat(.*\"$installed/$f\"" "$tmp/opened" || fail "the game did not read $f where it is installed"
+  done
+  [ "$(holds "$full/virtual-zibble")" = "$only_pet" ] || fail "the folder holds $(holds "$full/virtual-zibble")"
+  umount "$full"; full=""
+else
+  echo "   skipped: mounting a tmpfs needs root"
+fi
+
+echo "8. the Debian package: its files and its dependencies"
 (cd "$build" && "$cpack" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || fail "cpack made no .deb: $(cat "$tmp/cpack.log")"
@@ -177,5 +258,25 @@ for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0
            libjpeg62-turbo fonts-liberation fonts-comic-neue; do
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
+
+echo "9. the package installed, played and removed: the player's folder keeps only the pet"
+if [ "$(id -u)" != 0 ]; then
+  echo "   skipped: installing a package needs root"
+elif dpkg-query -W virtual-zibble >/dev/null 2>&1; then
+  echo "   skipped: a virtual-zibble package is installed here already, and is not the test's to remove"
+else
+  dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
+  installed_deb=yes
+  player="$tmp/player"; mkdir -p "$player"
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$player" /usr/bin/virtual-zibble >"$tmp/game.log" 2>&1) &
+  game=$!
+  first_run /usr "Pip"
+  close_room
+  dpkg -r virtual-zibble >"$tmp/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$tmp/dpkg.log")"
+  installed_deb=""
+  [ ! -e /usr/share/virtual-zibble ] || fail "dpkg -r left /usr/share/virtual-zibble: $(ls -A /usr/share/virtual-zibble)"
+  [ "$(holds "$player/.local/share/virtual-zibble")" = "$only_pet" ] ||
+    fail "after dpkg -r the player's folder holds $(holds "$player/.local/share/virtual-zibble")"
+fi
 
 echo "install test passed"

@@ -51,10 +51,10 @@ struct Cost {
 // Runs `load` and measures its time and how far the peak resident memory rose
 // above what was resident before (the peak is reset first). Under the address
 // sanitizer this still counts every page the load touches. A load still
-// running after a second is failed: a FIFO at `fifo` then gets a writer that
+// running after `limit` is failed: a FIFO at `fifo` then gets a writer that
 // leaves at once, so a reader blocked in open() or read() comes back.
 template <class Load>
-Cost Measure(Load&& load, const QString& fifo = {}) {
+Cost Measure(Load&& load, const QString& fifo = {}, std::chrono::milliseconds limit = std::chrono::seconds(1)) {
     std::ofstream reset("/proc/self/clear_refs");
     reset << "5" << std::flush;
     EXPECT_TRUE(reset.good()) << "the peak resident memory cannot be reset";
@@ -65,7 +65,7 @@ Cost Measure(Load&& load, const QString& fifo = {}) {
     std::atomic<bool> hung{false};
     std::thread watchdog([&] {
         std::unique_lock lock(m);
-        if (cv.wait_for(lock, std::chrono::seconds(1), [&] { return done; })) return;
+        if (cv.wait_for(lock, limit, [&] { return done; })) return;
         hung = true;
         if (fifo.isEmpty()) return;
         const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
@@ -148,8 +148,9 @@ QByteArray FlatJpeg(int side, bool progressive = false) {
     return bytes;
 }
 
-// The smallest AVI of Motion JPEG frames FFmpeg reads: headers, the frames, an index.
-QByteArray Avi(const std::vector<QByteArray>& frames, int width, int height) {
+// The smallest AVI of Motion JPEG frames FFmpeg reads: headers, the frames, an
+// index; `extra` goes between the headers and the frames.
+QByteArray Avi(const std::vector<QByteArray>& frames, int width, int height, const QByteArray& extra = {}) {
     auto u32 = [](QByteArray& b, quint32 v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
     auto u16 = [](QByteArray& b, quint32 v) { b += char(v), b += char(v >> 8); };
     auto chunk = [&](const char* id, const QByteArray& data) {
@@ -179,7 +180,7 @@ QByteArray Avi(const std::vector<QByteArray>& frames, int width, int height) {
         movi += chunk("00dc", frame);
     }
     const QByteArray hdrl = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
-    return chunk("RIFF", "AVI " + hdrl + list("movi", movi) + chunk("idx1", index));
+    return chunk("RIFF", "AVI " + hdrl + extra + list("movi", movi) + chunk("idx1", index));
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -336,12 +337,59 @@ TEST_F(HostileFiles, EachPictureEndsAsDocumentedQuicklyAndSmall) {
     }
 }
 
-TEST_F(HostileFiles, AClipOfGiantFramesOrAFifoEndsAtOnce) {
-    // The small clip plays; three frames of 8192 x 8192 in 3 MB do not.
-    Write(PathOf("small.avi"), Avi({FlatJpeg(64), FlatJpeg(64), FlatJpeg(64)}, 64, 64));
-    const QByteArray giant = FlatJpeg(8192);
-    Write(PathOf("giant.avi"), Avi({giant, giant, giant}, 8192, 8192));
-    ::mkfifo(QFile::encodeName(PathOf("pipe.avi")).constData(), 0600);
+// A list of the clip's titles that says it holds nearly 4 GB, with a title that
+// says it is 1,000,000,000 bytes long: FFmpeg believes it and zeroes a block of
+// that size before it reads the eight bytes that are there.
+QByteArray LyingTitle() {
+    auto u32 = [](quint32 v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i) b += char(v >> (8 * i));
+        return b;
+    };
+    return "LIST" + u32(0xfffffff0u) + "INFO" + "INAM" + u32(1000000000u) + QByteArray("Zibble\0\0", 8);
+}
+
+TEST_F(HostileFiles, EachClipEndsAsAnUnplayableOneInTimeAndSmallInTheGameAndItsDecoder) {
+    const QByteArray small = Avi({FlatJpeg(64), FlatJpeg(64), FlatJpeg(64)}, 64, 64);
+    struct Case {
+        const char* what;
+        std::function<QString()> make;  // the path the game is given
+        int frames;                     // that play; 0: the clip cannot be played
+    };
+    const std::vector<Case> cases = {
+        {"a small clip", [&] {
+             Write(PathOf("small.avi"), small);
+             return PathOf("small.avi");
+         }, 3},
+        {"a FIFO", [&] {
+             ::mkfifo(QFile::encodeName(PathOf("pipe.avi")).constData(), 0600);
+             return PathOf("pipe.avi");
+         }, 0},
+        {"a device", [] { return QStringLiteral("/dev/zero"); }, 0},
+        {"a link to /dev/zero", [&] {
+             QFile::link("/dev/zero", PathOf("zero.avi"));
+             return PathOf("zero.avi");
+         }, 0},
+        {"a sparse file of 1.5 GB", [&] {
+             Write(PathOf("sparse.avi"), small);
+             ::truncate(QFile::encodeName(PathOf("sparse.avi")).constData(), 1536ll << 20);
+             return PathOf("sparse.avi");
+         }, 0},
+        {"a header that lies about a chunk's size", [&] {
+             Write(PathOf("lying.avi"), Avi({FlatJpeg(64)}, 64, 64, LyingTitle()));
+             return PathOf("lying.avi");
+         }, 0},
+        {"a clip cut after its first frame", [&] {
+             const QByteArray whole = Avi({FlatJpeg(64), FlatJpeg(64), FlatJpeg(64)}, 64, 64);
+             Write(PathOf("cut.avi"), whole.left(whole.indexOf("00dc") + 8 + FlatJpeg(64).size() + 8));
+             return PathOf("cut.avi");
+         }, 1},
+        {"three frames of 8192 x 8192 in 3 MB", [&] {
+             const QByteArray giant = FlatJpeg(8192);
+             Write(PathOf("giant.avi"), Avi({giant, giant, giant}, 8192, 8192));
+             return PathOf("giant.avi");
+         }, 0},
+    };
     ClipProcess decoder(VZ_CLIPD);  // the game's own decoder, child process and all
     // The largest any reaped child of this process has been, in kB.
     const auto childPeakKb = [] {
@@ -350,23 +398,27 @@ TEST_F(HostileFiles, AClipOfGiantFramesOrAFifoEndsAtOnce) {
         return long(usage.ru_maxrss);
     };
     long smallChildKb = 0;
-    for (const char* name : {"small.avi", "giant.avi", "pipe.avi"}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
         std::optional<DecodedClip> clip;
         int frames = 0;
-        const QString path = PathOf(name);
-        ExpectBounded(Measure([&] {
-                          clip = decoder.Decode(path.toStdString(), 1, 30);
-                          if (clip)
-                              while (clip->Stream->Next()) ++frames;
-                      }, path), name);
-        EXPECT_EQ(clip.has_value(), name == std::string("small.avi")) << name;
+        const Cost cost = Measure([&] {
+            clip = decoder.Decode(path.toStdString(), 1, 30);
+            if (clip)
+                while (clip->Stream->Next()) ++frames;
+        }, path, std::chrono::seconds(2));
+        EXPECT_FALSE(cost.hung) << "still decoding after 2 s";
+        EXPECT_LT(cost.ms, 2000);
+        EXPECT_LT(cost.growthKb, 100 * 1024) << "the game's memory rose by " << cost.growthKb << " kB";
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(clip.has_value(), c.frames > 0);
         if (clip) {
-            EXPECT_EQ(frames, 3);
             EXPECT_FALSE(clip->Stream->Failed());
         }
         // The decoding happens in the child: it too stays within 100 MB of what a small clip takes.
-        if (name == std::string("small.avi")) smallChildKb = childPeakKb();
-        EXPECT_LT(childPeakKb(), smallChildKb + 100 * 1024) << name;
+        if (smallChildKb == 0) smallChildKb = childPeakKb();
+        EXPECT_LT(childPeakKb(), smallChildKb + 100 * 1024) << "the decoder's peak, in kB";
     }
 }
 

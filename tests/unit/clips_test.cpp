@@ -2,6 +2,7 @@
 // does with a decoder child that lies, hangs or dies, what the child is given,
 // and the movie control showing a stream one frame at a time.
 #include "SimPlatform.h"
+#include "platform/ClipDecoder.h"
 #include "platform/ClipProcess.h"
 #include "platform/ClipWire.h"
 #include "platform/widgets/MovieControl.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <fcntl.h>
@@ -174,7 +176,7 @@ TEST_F(ClipChildren, AStreamDroppedBeforeItsEndKillsAndReapsTheChild) {
     EXPECT_EQ(::kill(*running.begin(), 0), -1) << "the child was not reaped";
 }
 
-TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketAndNoneOfTheGamesEnvironment) {
+TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketNoneOfTheGamesEnvironmentAndLimitsOfItsOwn) {
     // A descriptor the game opened without close-on-exec, and a variable of its environment.
     const int leaky = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaky, 3);
@@ -205,6 +207,23 @@ TEST_F(ClipChildren, TheDecoderHasOnlyItsSocketAndNoneOfTheGamesEnvironment) {
     EXPECT_EQ(Link(proc + "/fd/1"), in) << "standard input and output are not the one socket";
     EXPECT_EQ(Link(proc + "/fd/2"), Link("/proc/self/fd/2"))
         << "FFmpeg's complaints go where the game's do";
+
+    // The kernel's limits, soft and hard, as the child set them before it read the clip.
+    QFile limits(proc + "/limits");
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> limit;
+    for (const QByteArray& line : limits.readAll().split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (text.startsWith("Max ")) limit[text.left(26).trimmed()] = text.mid(26).split(' ', Qt::SkipEmptyParts);
+    }
+    auto softAndHard = [&](const char* name) { return limit[name].mid(0, 2).join(' ').toStdString(); };
+    EXPECT_EQ(softAndHard("Max cpu time"), std::to_string(kClipChildCpuSeconds) + " " +
+                                                std::to_string(kClipChildCpuSeconds + 1));
+    EXPECT_EQ(softAndHard("Max core file size"), "0 0");
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(softAndHard("Max data size"), std::to_string(kClipChildDataBytes) + " " +
+                                                std::to_string(kClipChildDataBytes));
+#endif
 }
 
 TEST_F(ClipChildren, TheIntroPlaysThroughTheDecoderChildAndTheGameNeverMapsFfmpeg) {

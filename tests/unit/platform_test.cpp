@@ -3,6 +3,7 @@
 #include "SimPlatform.h"
 #include "platform/ClipProcess.h"
 #include "platform/HelpWindow.h"
+#include "platform/MediaFile.h"
 #include "platform/RealPlatform.h"
 #include "platform/Resources.h"
 #include "platform/SingleInstance.h"
@@ -115,6 +116,89 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
     EXPECT_TRUE(FileExistsCaseInsensitive(d, "HIT.WAV"));
     EXPECT_FALSE(FileExistsCaseInsensitive(d, "miss.wav"));
     EXPECT_EQ(ResolveCaseInsensitive(d, "Stats.TXT"), d + "/Stats.TXT");  // a new file keeps its own spelling
+}
+
+// The media are read where they are installed unless the working folder holds
+// a whole copy: a broken one an earlier version left there never hides them.
+TEST(Files, AMediaFileIsReadFromTheWorkingFolderOnlyWhenItsCopyThereIsWhole) {
+    QTemporaryDir installedDir;
+    const QString installed = installedDir.path();
+    auto put = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    auto riff = [](const char* kind, int body) {
+        QByteArray b("RIFF");
+        const quint32 size = quint32(4 + body);
+        for (int i = 0; i < 4; ++i) b += char(size >> (8 * i));
+        return b + kind + QByteArray(body, '\x01');
+    };
+    QImage sea(8, 4, QImage::Format_RGB32);
+    sea.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(sea.save(&buffer, "BMP"));
+    const QByteArray wav = riff("WAVE", 400), avi = riff("AVI ", 900), help = "@topic 0 Help\nWelcome.\n";
+    put(installed + "/Hit.wav", wav);
+    put(installed + "/intro.avi", avi);
+    put(installed + "/zibble.hlp", help);
+    put(installed + "/wallpaper/beach.bmp", bmp);
+
+    enum From { Work, Installed };
+    struct Case {
+        const char* what;
+        std::string name;                         // as the game asks for it
+        std::function<void(const QString&)> make;  // in the working folder
+        From from;
+        QString file;  // found, relative to where it is read from
+    };
+    const std::vector<Case> cases = {
+        {"a whole copy", "hit.wav", [&](const QString& w) { put(w + "/hit.wav", wav); }, Work, "hit.wav"},
+        {"no copy", "hit.wav", [](const QString&) {}, Installed, "Hit.wav"},
+        {"an empty copy", "hit.wav", [&](const QString& w) { put(w + "/Hit.wav", {}); }, Installed, "Hit.wav"},
+        {"a sound cut short", "hit.wav", [&](const QString& w) { put(w + "/Hit.wav", wav.left(300)); }, Installed,
+         "Hit.wav"},
+        {"a sound cut inside its header", "hit.wav", [&](const QString& w) { put(w + "/Hit.wav", wav.left(6)); },
+         Installed, "Hit.wav"},
+        {"a clip cut short", "intro.avi", [&](const QString& w) { put(w + "/intro.avi", avi.left(500)); }, Installed,
+         "intro.avi"},
+        {"a wallpaper cut short", "wallpaper\\beach.bmp",
+         [&](const QString& w) { put(w + "/wallpaper/beach.bmp", bmp.left(bmp.size() - 1)); }, Installed,
+         "wallpaper/beach.bmp"},
+        {"an empty help", "zibble.hlp", [&](const QString& w) { put(w + "/zibble.hlp", {}); }, Installed,
+         "zibble.hlp"},
+        {"a FIFO", "hit.wav", [](const QString& w) {
+             ::mkfifo(QFile::encodeName(w + "/hit.wav").constData(), 0600);
+         }, Installed, "Hit.wav"},
+        {"a link to /dev/zero", "intro.avi", [](const QString& w) { QFile::link("/dev/zero", w + "/intro.avi"); },
+         Installed, "intro.avi"},
+        {"the player's own sound, of another shape", "hit.wav",
+         [&](const QString& w) { put(w + "/hit.wav", "my own hit, of no RIFF shape"); }, Work, "hit.wav"},
+        {"the player's own help", "zibble.hlp", [&](const QString& w) { put(w + "/ZIBBLE.HLP", "@topic 0 Mine\n"); },
+         Work, "ZIBBLE.HLP"},
+        {"a file that is not installed", "miss.wav", [](const QString&) {}, Work, "miss.wav"},
+        {"a wallpaper named by its full path in the working folder", "",
+         [](const QString&) {}, Installed, "wallpaper/beach.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir workDir;
+        const QString work = workDir.path();
+        c.make(work);
+        const std::string name = c.name.empty() ? (work + "/wallpaper/beach.bmp").toStdString() : c.name;
+        const QString root = c.from == Work ? work : installed;
+        EXPECT_EQ(MediaPath(work.toStdString(), name, installed.toStdString()), (root + '/' + c.file).toStdString());
+    }
+    // Outside an installed game there is no installed folder: the working folder's copy, whatever it holds.
+    QTemporaryDir workDir;
+    put(workDir.path() + "/hit.wav", {});
+    EXPECT_EQ(MediaPath(workDir.path().toStdString(), "hit.wav", ""), (workDir.path() + "/hit.wav").toStdString());
+    EXPECT_EQ(MediaPath(workDir.path().toStdString(), "/elsewhere/sea.bmp", installed.toStdString()),
+              "/elsewhere/sea.bmp");
+    EXPECT_EQ(InstalledMediaDir(), "") << "a test program lies in no installed prefix";
 }
 
 TEST(Files, PicturesLoadByExtensionAndBadOnesFailCleanly) {

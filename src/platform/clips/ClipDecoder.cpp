@@ -4,12 +4,15 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace vz {
 
@@ -42,7 +45,27 @@ struct MemoryInput {
 };
 }  // namespace
 
+bool LimitClipChild() {
+    // Never above a limit already in force: raising a hard limit is not ours to do.
+    auto limit = [](int resource, rlim_t soft, rlim_t hard) {
+        rlimit value{};
+        if (::getrlimit(resource, &value) != 0) return false;
+        value.rlim_cur = std::min(soft, value.rlim_max);
+        value.rlim_max = std::min(hard, value.rlim_max);
+        return ::setrlimit(resource, &value) == 0;
+    };
+    // SIGXCPU at the soft limit, SIGKILL a second later.
+    bool ok = limit(RLIMIT_CPU, kClipChildCpuSeconds, kClipChildCpuSeconds + 1);
+    ok = limit(RLIMIT_CORE, 0, 0) && ok;  // a killed child leaves nothing in the player's folder
+#if !defined(__SANITIZE_ADDRESS__)
+    ok = limit(RLIMIT_DATA, kClipChildDataBytes, kClipChildDataBytes) && ok;
+#endif
+    return ok;
+}
+
 std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int last) {
+    // For the whole process: it decodes clips and nothing else.
+    av_max_alloc(kMaxClipAllocationBytes);
     MemoryInput input{bytes};
     constexpr int kBufferSize = 1 << 15;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
@@ -58,7 +81,18 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         // The clips are AVI: no probing that could hand the bytes to a playlist or script reader.
-        if (avformat_open_input(&format, nullptr, av_find_input_format("avi"), nullptr) < 0) format = nullptr;
+        // A clip has one short video stream: probing reads little of it, and
+        // the OpenDML index of files beyond 1 GB is never followed.
+        AVDictionary* options = nullptr;
+        av_dict_set_int(&options, "probesize", 1 << 20, 0);
+        av_dict_set_int(&options, "analyzeduration", 2 * AV_TIME_BASE, 0);
+        av_dict_set_int(&options, "max_probe_packets", 64, 0);
+        av_dict_set_int(&options, "fpsprobesize", 8, 0);
+        av_dict_set_int(&options, "max_streams", 4, 0);
+        av_dict_set_int(&options, "max_index_size", 1 << 18, 0);
+        av_dict_set_int(&options, "use_odml", 0, 0);
+        if (avformat_open_input(&format, nullptr, av_find_input_format("avi"), &options) < 0) format = nullptr;
+        av_dict_free(&options);
     }
     std::optional<DecodedClip> result;
     AVCodecContext* codec = nullptr;
@@ -69,7 +103,10 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
         if (!format || !packet || !frame) break;
         // Probing decodes a frame too: the same size limit holds there.
         std::vector<AVDictionary*> options(format->nb_streams, nullptr);
-        for (AVDictionary*& o : options) av_dict_set_int(&o, "max_pixels", kMaxClipFramePixels, 0);
+        for (AVDictionary*& o : options) {
+            av_dict_set_int(&o, "max_pixels", kMaxClipFramePixels, 0);
+            av_dict_set_int(&o, "threads", 1, 0);  // one frame in flight, not one per core
+        }
         const int found = avformat_find_stream_info(format, options.empty() ? nullptr : options.data());
         for (AVDictionary*& o : options) av_dict_free(&o);
         if (found < 0) break;
@@ -79,6 +116,7 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
         codec = avcodec_alloc_context3(decoder);
         if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0) break;
         codec->max_pixels = kMaxClipFramePixels;  // a frame beyond it fails before its buffer is allocated
+        codec->thread_count = 1;
         if (avcodec_open2(codec, decoder, nullptr) < 0) break;
         DecodedClip clip;
         AVRational rate = format->streams[stream]->avg_frame_rate;
@@ -99,7 +137,10 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
                         refused = done = true;
                         break;
                     }
-                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+                    // swscale writes past the end of a row of an odd width (a 63 x 64 frame: one
+                    // pixel past the picture): it scales into rows with room to spare and a spare
+                    // row below, and the frame is cut out of them.
+                    QImage image((frame->width + 63) / 64 * 64 + 64, frame->height + 1, QImage::Format_RGB32);
                     // MJPEG decodes to the deprecated full-range formats: name the plain one and say full range.
                     AVPixelFormat format = AVPixelFormat(frame->format);
                     bool fullRange = frame->color_range == AVCOL_RANGE_JPEG;
@@ -116,7 +157,7 @@ std::optional<DecodedClip> DecodeClip(const QByteArray& bytes, int first, int la
                     uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
                     int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
                     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
-                    clip.Frames.push_back(image);
+                    clip.Frames.push_back(image.copy(0, 0, frame->width, frame->height));
                 }
                 if (last > 0 && index >= last) done = true;
                 av_frame_unref(frame);

@@ -3,7 +3,8 @@
 // Standard input and output are one socket to the game (see ClipWire.h); the
 // child reads the request, decodes, then writes the frames one at a time,
 // blocking until the game takes each, and exits when done or when the game
-// closes its end.
+// closes its end. It runs under limits of its own (ClipDecoder.h): a clip that
+// lies its way past FFmpeg's caps ends the child, as a clip it refuses does.
 #include "platform/ClipDecoder.h"
 #include "platform/ClipWire.h"
 
@@ -45,6 +46,8 @@ bool SendAll(int fd, const void* data, std::size_t size) {
 int main() {
     // The game closes the rest when it starts us; this holds if anyone else does.
     ::close_range(3, ~0U, 0);
+    // Under limits of its own before it reads a byte of the clip; one it cannot set, it does not decode under.
+    if (!vz::LimitClipChild()) return 2;
     using namespace vz::clipwire;
     Request request;
     if (!ReadAll(0, &request, sizeof request) || request.Magic != kRequestMagic ||

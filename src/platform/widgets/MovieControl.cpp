@@ -1,6 +1,6 @@
 #include "platform/widgets/MovieControl.h"
 
-#include "platform/Resources.h"
+#include "platform/MediaFile.h"
 
 #include <QPainter>
 #include <utility>
@@ -71,7 +71,7 @@ void MovieControl::Stop() {
 // Decodes the clip and puts its first frame on show; the frame on show stays when it cannot.
 bool MovieControl::Open(double& fps) {
     Close();
-    auto clip = platform_.video.Decode(ResolveCaseInsensitive(dir_, fileName_), fromFrame_, toFrame_);
+    auto clip = platform_.video.Decode(MediaPath(dir_, fileName_), fromFrame_, toFrame_);
     if (!clip) return false;
     fps = clip->FramesPerSecond;
     if (!clip->Stream) clip->Stream = std::make_shared<FramesInOrder>(std::move(clip->Frames));
