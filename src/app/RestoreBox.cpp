@@ -28,7 +28,7 @@ TRestoreBox::TRestoreBox(TForm1& form) : QDialog(&form), f(form) {
     layout->addLayout(buttons);
     connect(RestoreButton, &QPushButton::clicked, this, [this] { RestoreClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { hide(); });
-    connect(List, &QListWidget::itemActivated, this, [this] { RestoreClick(); });
+    connect(List, &QListWidget::itemDoubleClicked, this, [this] { RestoreClick(); });  // Return goes to the default button
     connect(List, &QListWidget::currentRowChanged, this,
             [this](int row) { RestoreButton->setEnabled(row >= 0 && Listed[std::size_t(row)].Stats.Valid); });
 }

@@ -117,7 +117,7 @@ void KeepDamagedStats(const std::string& workDir, const std::string& text) {
 }
 
 std::string DescribeBackup(const Backup& b) {
-    const std::string when = b.Taken.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    const std::string when = b.Taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     const SavedStats& s = b.Stats;
     if (!s.Valid) return when + "  (changed or damaged since it was kept: cannot be restored)";
     char weight[32];

@@ -96,8 +96,14 @@ start() {
      "${trace[@]}" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
 }
-# What the player's folder $1 holds, by name, and its mode.
-holds() { (cd "$1" && find . -mindepth 1 | sed 's|^\./||' | sort | paste -sd ' '); }
+# What the player's folder $1 holds, by name, and its mode. The backups of
+# the pet are the pet's too: the folder may hold them, and nothing else.
+holds() {
+  local other
+  other=$(find "$1/backups" -mindepth 1 ! -name 'Stats-*.TXT' ! -name 'damaged-Stats.TXT' 2>/dev/null | paste -sd ' ')
+  [ -z "$other" ] || echo "backups holding $other"
+  (cd "$1" && find . -mindepth 1 ! -path './backups' ! -path './backups/*' | sed 's|^\./||' | sort | paste -sd ' ')
+}
 mode() { stat -c %a "$1"; }
 only_pet="Stats.TXT preferences.TXT"
 
@@ -202,7 +208,85 @@ close_room
 [ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
+echo "7. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
+write_stats="$build/tests/vz_write_stats"
+# Waits up to $3 seconds for a visible window titled $1 other than the window $2; prints its id.
+wait_other() {
+  local id
+  for _ in $(seq $(($3 * 5))); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | tail -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+# Options > Restore a backup in the room $1, the row $2 rows below the newest, and Yes.
+restore_backup() {
+  local box question
+  focus "$1"
+  xdotool key alt+o r
+  box=$(wait_window "Restore a backup" 20) || fail "no restore box"
+  import -window root "$shots/restore-$3.png"
+  focus "$box"
+  for _ in $(seq "$2"); do xdotool key Down; done
+  xdotool key Return
+  question=$(wait_other "Virtual Zibble 2.21" "$1" 20) || fail "no question before the restore"
+  focus "$question"
+  xdotool key alt+y
+  sleep 2
+}
+weight() { sed -n 2p "$work/Stats.TXT" | tr -d '\r'; }
+# Blip back at 9.50 kg (an illness in the seconds it lived may have cost it 0.05).
+blip_back() { [ "$(name)" = Blip ] && awk -v w="$(weight)" 'BEGIN { exit !(w >= 9.3 && w <= 9.5) }'; }
+name() { sed -n 6p "$work/Stats.TXT" | tr -d '\r'; }
+today=$(( $(date +%w) + 1 ))
+"$write_stats" "$work/Stats.TXT" 5 9.5 12 60 "$today" Blip
+
+start "$home" "$data"
+expect_pet "the start before the mistaken reset"
+room=$(wait_window "Virtual Zibble 2.21" 10)
+focus "$room"
+xdotool key alt+o s
+question=$(wait_other "Virtual Zibble 2.21" "$room" 20) || fail "no reset question"
+focus "$question"
+xdotool key alt+y
+dialog=$(wait_window "Enter a name for your new pet:" 20) || fail "no name dialog after the reset"
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type "Oops"
+xdotool key Return
+sleep 5  # the intro
+restore_backup "$room" 0 reset
+close_room
+blip_back || fail "the reset was not undone: $(name), $(weight) kg"
+
+sed -i '7s/.*/12345\r/' "$work/Stats.TXT"  # a check value that no longer fits the pet
+start "$home" "$data"
+for box in 1 2; do  # the damage, then the check values
+  id=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box for the damaged file: $(cat "$tmp/game.log")"
+  focus "$id"
+  xdotool key Return
+  sleep 1
+done
+room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the damaged file"
+sleep 3
+restore_backup "$room" 0 damaged
+close_room
+blip_back || fail "the damaged file was not undone: $(name), $(weight) kg"
+[ -f "$work/backups/damaged-Stats.TXT" ] || fail "the damaged file was not put aside"
+
+"$write_stats" "$work/Stats.TXT" 0 0 0 0 "$today" Blip  # as a death leaves it
+start "$home" "$data"
+expect_pet "the start of a dead pet"
+room=$(wait_window "Virtual Zibble 2.21" 10)
+restore_backup "$room" 1 death  # the newest is the dead pet as it started
+close_room
+blip_back || fail "the death was not undone: $(name), $(weight) kg"
+[ "$(holds "$work")" = "$only_pet" ] || fail "the player's folder holds more than the pet: $(holds "$work")"
+n=$(find "$work/backups" -name 'Stats-*.TXT' | wc -l)
+[ "$n" -ge 3 ] && [ "$n" -le 24 ] || fail "$n backups"
+
+echo "8. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
 if [ "$(id -u)" = 0 ]; then
   full="$tmp/full"; mkdir -p "$full"
   mount -t tmpfs -o size=512k,nr_inodes=64,mode=755 tmpfs "$full" || fail "no tmpfs"
@@ -240,7 +324,7 @@ else
   echo "   skipped: mounting a tmpfs needs root"
 fi
 
-echo "8. the Debian package: its files and its dependencies"
+echo "9. the Debian package: its files and its dependencies"
 (cd "$build" && "$cpack" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || fail "cpack made no .deb: $(cat "$tmp/cpack.log")"
@@ -259,7 +343,7 @@ for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 
-echo "9. the package installed, played and removed: the player's folder keeps only the pet"
+echo "10. the package installed, played and removed: the player's folder keeps only the pet"
 if [ "$(id -u)" != 0 ]; then
   echo "   skipped: installing a package needs root"
 elif dpkg-query -W virtual-zibble >/dev/null 2>&1; then
