@@ -19,6 +19,7 @@
 #include "games/MM.h"
 #include "games/Shootsource.h"
 #include "games/memory.h"
+#include "app/RestoreBox.h"
 #include "pet/NamePet.h"
 
 #include <chrono>
@@ -65,6 +66,8 @@ public:
         f.MMForm = mm.get();
         f.MemoryForm = memory.get();
         f.SaucerForm = saucer.get();
+        restore = std::make_unique<TRestoreBox>(f);
+        f.RestoreBox = restore.get();
         f.FormCreate();
         f.FormShow();
         if (speed == 300) f.tick.Slow1Click();
@@ -339,6 +342,18 @@ private:
                 Fail("a new pet did not start as a new pet");
         }});
         if (Pick(40) == 0) can.push_back({"save and reload", [this] { SaveAndReload(); }});
+        // A backup brought back inside whatever runs: another life, alive or dead.
+        if (f.isEnabled() && names->isHidden() && Pick(40) == 0)
+            can.push_back({"restore", [this, &f] {
+                f.RestoreBackup1->trigger();
+                if (!restore->Listed.empty()) {
+                    reborn = true;
+                    deathBoxes = 0;
+                    restore->List->setCurrentRow(int(Pick(std::int64_t(restore->Listed.size()))));
+                    restore->RestoreButton->click();
+                }
+                restore->hide();
+            }});
         // The cheats, on living, sleeping and dead pets alike.
         if (Reachable(f.Label2)) can.push_back({"credits double click", [&f] { f.Label2->OnDblClick(); }});
         if (Reachable(f.Cheat)) {
@@ -399,6 +414,7 @@ private:
     std::unique_ptr<TMemoryForm> memory;
     std::unique_ptr<TDifficultyForm> chooser;
     std::unique_ptr<TSaucerForm> saucer;
+    std::unique_ptr<TRestoreBox> restore;
     std::string failure;
     std::deque<std::string> recent;
     bool playing = true;
