@@ -2,7 +2,8 @@
 # The real game under Xvfb with hostile files in its working directory where
 # it reads its splash sound and its help: a FIFO or a link to /dev/zero as
 # cool.wav still reaches the room, Help > Contents with a FIFO as zibble.hlp
-# opens the help window, and a stop request in each saves the pet and ends.
+# opens the help window, a lying or FIFO end movie leaves the room at hand, and
+# a stop request in each saves the pet and ends.
 set -euo pipefail
 bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
 tmp="$(mktemp -d)"
@@ -72,5 +73,19 @@ sleep 0.5
 xdotool key c
 wait_window "Virtual Zibble Help" 10 >/dev/null || fail "Help > Contents with a FIFO as zibble.hlp showed no help window"
 stop_saves Zorghelp "zibble.hlp as a FIFO"
+
+echo "endmovie.avi whose title claims a gigabyte, or a FIFO: the grown-up's room comes, SIGTERM saves"
+lying="$(dirname "$(realpath "$0")")/../../fuzz/corpus/clip/lying_info_title_1gb.avi"
+for kind in lying fifo; do
+  fresh Zorgclip
+  "$write_stats" "$work/Stats.TXT" 3 40 45 90 $(( $(date +%w) + 1 )) Zorgclip  # grown up: the end movie plays at once
+  rm -f "$work/endmovie.avi"
+  if [ "$kind" = fifo ]; then mkfifo "$work/endmovie.avi"; else cp "$lying" "$work/endmovie.avi"; fi
+  start_game
+  wait_window "Virtual Zibble 2.21" 30 >/dev/null || fail "endmovie.avi as $kind: no room: $(cat "$tmp/game.log")"
+  sleep 0.5
+  # A grown-up that has flown home leaves no pet: the next start asks for a new one.
+  stop_saves FirstTimeUsed "endmovie.avi as $kind"
+done
 
 echo "hostile media passed"
