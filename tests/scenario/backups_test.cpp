@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 #include <random>
+#include <sys/stat.h>
 
 namespace vz::test {
 
@@ -354,6 +355,15 @@ TEST_F(AwayTest, TheOptionIsKeptInOurOwnSettingsFile) {
     f.AwayMode1->trigger();
     read.Load(f.SettingsPath);
     EXPECT_FALSE(read.AwayMode);
+
+    // A settings file that is a FIFO is neither read nor written: the defaults stay, at once.
+    const std::string fifo = (config.path() + "/fifo.conf").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Settings fromFifo;
+    fromFifo.AwayMode = true;
+    EXPECT_FALSE(fromFifo.Save(fifo));
+    fromFifo.Load(fifo);
+    EXPECT_TRUE(fromFifo.AwayMode);
 }
 
 }  // namespace vz::test
