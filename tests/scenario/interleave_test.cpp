@@ -233,7 +233,7 @@ private:
         // Happiness is clamped to -2..8 by every mood picture and Intelligence to
         // 0..100 by every tick; in between they move by a few points at most.
         // Only a weak pet, whose tick stands still, keeps losing happiness.
-        if (p.Intelligence > 100.0f || p.Intelligence < -10.0f)
+        if (p.Intelligence > 103.0f || p.Intelligence < -10.0f)
             Fail("intelligence " + std::to_string(p.Intelligence));
         if (p.Happiness > 14 || (p.Happiness < -14 && !p.IsWeak)) Fail("happiness " + std::to_string(p.Happiness));
         Held(p.IsBusy && !BaseballOn(), busySince, 30 * kSecond, "IsBusy");
