@@ -503,7 +503,7 @@ void CheatConsole::Apply(const std::string& code) {
                                                "game of flowers on the Moon, also by Zibble Games: ") +
                                    kOtherGamePage);
         if (!f.mood.ShowMood()) return;
-        f.TimerEvent->SetEnabled(true);
+        f.ResumeTick();  // like a game's end: a pet that fell asleep meanwhile does not sleepwalk
     } else if (is({"BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
         Clear();
         p.IsNapping = true;

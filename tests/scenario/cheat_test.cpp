@@ -86,6 +86,17 @@ TEST_F(CheatTest, SleepGamesSaucersAndTheAdvert) {
     EXPECT_TRUE(sim.Played("sync:yawn.wav"));
 }
 
+// Found by the random player: a pet that fell asleep during the advert's wait
+// wandered about asleep once the advert ended.
+TEST_F(CheatTest, TheAdvertsEndLeavesASleepingPetAsleep) {
+    TForm1& f = StartPet();
+    sim.At(sim.Now() + 1000, [this] { Type("box car juggle"); });
+    Type("gravel and sunlight");
+    ASSERT_TRUE(Pet().IsAsleep);
+    EXPECT_FALSE(f.Ticking());
+    EXPECT_TRUE(f.SleepTimer->Enabled());
+}
+
 TEST_F(CheatTest, RudeWordsEndTheGameWithItsFilesWritten) {
     TForm1& f = StartPet();
     QFile::remove(PathOf("preferences.TXT"));
