@@ -143,7 +143,8 @@ private:
     }
 
     // The tick runs only for an awake pet that no game window holds; a sleeping
-    // pet's tick runs only when a care action restarted it during the sleep.
+    // pet's tick runs only when a care action restarted it during the sleep, or
+    // one that was under way when it fell asleep.
     void WatchTheTick() {
         auto tick = std::move(form->TimerEvent->OnTimer);
         form->TimerEvent->OnTimer = [this, tick] {
@@ -239,7 +240,10 @@ private:
         Held(p.IsBusy && !BaseballOn(), busySince, 30 * kSecond, "IsBusy");
         Held(f.EatAnimTimer->Enabled(), mealSince, 15 * kSecond, "a meal");
         Held(f.InjectAnimTimer->Enabled(), injectionSince, 15 * kSecond, "an injection");
-        if (p.IsAsleep && !asleep) careWhileAsleep = napCheat;
+        // A care action's end restarts the tick, also when the pet fell asleep
+        // while it ran (as a meal, a drink or a lesson under way when the night came).
+        const bool careUnderWay = f.EatAnimTimer->Enabled() || f.InjectAnimTimer->Enabled() || (p.IsBusy && !BaseballOn());
+        if (p.IsAsleep && !asleep) careWhileAsleep = napCheat || careUnderWay;
         napCheat = false;
         if (p.IsAsleep != asleep) Note(p.IsAsleep ? "(falls asleep)" : "(wakes)");
         asleep = p.IsAsleep;
