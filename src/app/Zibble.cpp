@@ -280,7 +280,7 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     auto item = [](QMenu* menu, const char* caption, bool checkable = false, bool checked = false) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setCheckable(checkable);
         a->setChecked(checked);
         return a;

@@ -155,6 +155,8 @@ TEST_F(BackupsTest, ACorruptFileNeverPushesAGoodBackupOut) {
 TEST_F(BackupsTest, ARestoreUndoesAResetAndADeath) {
     TForm1& f = WithBoxes(StartPet(3, 9.0f, 12, 60.0f));
     ASSERT_EQ(Pet().Stage, "kid");
+    EXPECT_EQ(f.RestoreBackup1->text(), QString::fromUtf8("&Restore a backup\u2026"));  // an ellipsis, not its bytes
+    EXPECT_EQ(f.AwayMode1->text(), QStringLiteral("Pet &waits while I'm away"));
     QuietTicks();
     MakeNewPet("Blip");
     ASSERT_EQ(Pet().PetName, "Blip");
