@@ -241,8 +241,11 @@ private:
         Held(f.EatAnimTimer->Enabled(), mealSince, 15 * kSecond, "a meal");
         Held(f.InjectAnimTimer->Enabled(), injectionSince, 15 * kSecond, "an injection");
         // A care action's end restarts the tick, also when the pet fell asleep
-        // while it ran (as a meal, a drink or a lesson under way when the night came).
-        const bool careUnderWay = f.EatAnimTimer->Enabled() || f.InjectAnimTimer->Enabled() || (p.IsBusy && !BaseballOn());
+        // while it ran (as a meal, a drink, a lesson or the ice-cream's very-ill
+        // wait under way when the night came; nested in each other's waits, they
+        // may take half a minute).
+        const bool careUnderWay = f.EatAnimTimer->Enabled() || f.InjectAnimTimer->Enabled() ||
+                                  (p.IsBusy && !BaseballOn()) || sim.Now() - lastCare < 30 * kSecond;
         if (p.IsAsleep && !asleep) careWhileAsleep = napCheat || careUnderWay;
         napCheat = false;
         if (p.IsAsleep != asleep) Note(p.IsAsleep ? "(falls asleep)" : "(wakes)");
@@ -292,6 +295,7 @@ private:
         auto care = [&](QAbstractButton* b) {
             if (Reachable(b)) can.push_back({Name(b), [this, b] {
                 if (form->pet.IsAsleep) careWhileAsleep = true;
+                lastCare = sim.Now();
                 b->click();
             }});
         };
@@ -321,6 +325,7 @@ private:
             const bool careKey = k == Qt::Key_F || k == Qt::Key_D || k == Qt::Key_N || k == Qt::Key_C || k == Qt::Key_E;
             can.push_back({"key " + QKeySequence(k).toString().toStdString(), [this, &f, key, k, careKey] {
                 if (careKey && form->pet.IsAsleep) careWhileAsleep = true;
+                if (careKey) lastCare = sim.Now();
                 key(&f, k, QEvent::KeyPress);
                 key(&f, k, QEvent::KeyRelease);
             }});
@@ -427,7 +432,7 @@ private:
     int deathBoxes = 0;
     bool gone = false, reborn = false, asleep = false, careWhileAsleep = false, napCheat = false, newPet = false;
     QPoint deathAt;
-    std::int64_t busySince = -1, mealSince = -1, injectionSince = -1;
+    std::int64_t busySince = -1, mealSince = -1, injectionSince = -1, lastCare = -kHour;
 };
 
 }  // namespace
