@@ -445,13 +445,18 @@ void TForm1::FormCreate() {
     p.IsAsleep = false;
     p.StartDir = WorkDir;
     RemoveStaleSaveFiles(WorkDir);  // only one game runs in this folder: no save is under way
-    const int savedWeekday = files.LoadStats();
     UfoBitmap = BitmapResource("UFO");
     BonusBitmap = BitmapResource("BONUS");
     BoomBitmap = BitmapResource("BOOM");
     for (const char* hand : {"ALIENHANDNONE", "YOURHANDNONE", "ALIENHANDROCK", "YOURHANDROCK", "ALIENHANDSCISSORS",
                              "YOURHANDSCISSORS", "ALIENHANDPAPER", "YOURHANDPAPER"})
         HandPictures[hand] = BitmapResource(hand);
+    LoadPet(true);
+}
+
+void TForm1::LoadPet(bool keepBackup) {
+    PetState& p = pet;
+    const int savedWeekday = files.LoadStats(keepBackup);
     stages.LoadChosen(p.AgeHalfYears, p.Weight, p.Intelligence);
     mood.ShowMood();
     Image1->SetHint("This is " + p.PetName);
@@ -459,14 +464,17 @@ void TForm1::FormCreate() {
     p.IsDirty = false;
 }
 
+void TForm1::KillIfTooLight() {
+    if (pet.Weight >= kLeastWeight) return;
+    SetStatus("You have to reset your Zibble..");
+    needs.KillPet();
+}
+
 void TForm1::FormShow() {
     if (shownOnce_) return;
     shownOnce_ = true;
     files.LoadPrefs();
-    if (pet.Weight < kLeastWeight) {
-        SetStatus("You have to reset your Zibble..");
-        needs.KillPet();
-    }
+    KillIfTooLight();
     if (!pet.IntroStarted) TimerEvent->SetEnabled(true);
 }
 
@@ -609,18 +617,11 @@ bool TForm1::RestoreBackup(const Backup& backup) {
     pet.WallpaperFile = old.WallpaperFile;
     pet.StartDir = old.StartDir;
     for (Picture* icon : {Image2, Image3, Image4, Image7}) icon->hide();
-    const int savedWeekday = files.LoadStats(false);
-    stages.LoadChosen(pet.AgeHalfYears, pet.Weight, pet.Intelligence);
-    Image1->SetHint("This is " + pet.PetName);
-    mood.ShowMood();
-    pet.AgeHalfYears = AgedHalfYears(pet.AgeHalfYears, savedWeekday, platform.clock.Weekday());
-    pet.IsDirty = false;
+    LoadPet(false);  // the backup is kept already: the pet it brings back is among them
     HoldPetClock(false);
     setEnabled(true);
-    if (pet.Weight < kLeastWeight) {
-        SetStatus("You have to reset your Zibble..");
-        needs.KillPet();
-    } else if (!pet.IsGone) {
+    KillIfTooLight();
+    if (!pet.IsGone) {
         SetStatus(pet.PetName + " is back, as saved on " +
                   backup.Taken.toString(QStringLiteral("d MMMM, HH:mm")).toStdString() + ".");
     }

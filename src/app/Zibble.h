@@ -178,6 +178,11 @@ public:
 
     // ---- the shell --------------------------------------------------------
     void FormCreate();
+    // The saved pet loaded as a start loads it: the file and its checks, its
+    // stage, its mood picture and the half-year of a new weekday.
+    void LoadPet(bool keepBackup);
+    // A pet lighter than any living one is found dead, at a start as at a restore.
+    void KillIfTooLight();
     void FormShow();
     bool FormCloseQuery();
     // The close check of a stop request (a signal, the session's end): nothing to

@@ -21,6 +21,13 @@ QString FolderOf(const std::string& workDir) {
     return QString::fromStdString(workDir) + QLatin1Char('/') + QLatin1String(kBackupFolder);
 }
 
+// The pet's history is the player's own: the folder is private.
+bool MakeFolder(const QString& folder) {
+    if (!QDir().mkpath(folder)) return false;
+    ::chmod(folder.toLocal8Bit().constData(), 0700);
+    return true;
+}
+
 // "Stats-20261216-140501-123.TXT", with "-2", "-3" ... when two fall in one millisecond.
 const QRegularExpression& NamePattern() {
     static const QRegularExpression pattern(QStringLiteral("^Stats-(\\d{8}-\\d{6}-\\d{3})(?:-(\\d+))?\\.TXT$"));
@@ -43,28 +50,32 @@ std::string StageName(const SavedStats& s) {
 }
 }  // namespace
 
-std::vector<Backup> ListBackups(const std::string& workDir) {
-    struct Found {
-        Backup backup;
-        int suffix;
-    };
-    std::vector<Found> found;
+namespace {
+// The backups' paths and when each was taken, newest first, from their names alone.
+std::vector<Backup> BackupsByName(const std::string& workDir) {
+    std::vector<std::pair<Backup, int>> found;  // and the suffix that orders one millisecond's backups
     const QDir folder(FolderOf(workDir));
     for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
         const auto match = NamePattern().match(name);
         if (!match.hasMatch()) continue;
         const QDateTime taken = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        if (!taken.isValid()) continue;
-        Backup b{folder.filePath(name).toStdString(), taken, {}};
-        std::string text;
-        if (ReadSmallFile(b.Path, text)) b.Stats = ParseStatsText(text);
-        found.push_back({std::move(b), match.captured(2).toInt()});
+        if (taken.isValid()) found.push_back({Backup{folder.filePath(name).toStdString(), taken, {}}, match.captured(2).toInt()});
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.backup.Taken != b.backup.Taken ? a.backup.Taken > b.backup.Taken : a.suffix > b.suffix;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.Taken != b.first.Taken ? a.first.Taken > b.first.Taken : a.second > b.second;
     });
     std::vector<Backup> backups;
-    for (Found& f : found) backups.push_back(std::move(f.backup));
+    for (auto& f : found) backups.push_back(std::move(f.first));
+    return backups;
+}
+}  // namespace
+
+std::vector<Backup> ListBackups(const std::string& workDir) {
+    std::vector<Backup> backups = BackupsByName(workDir);
+    for (Backup& b : backups) {
+        std::string text;
+        if (ReadSmallFile(b.Path, text)) b.Stats = ParseStatsText(text);
+    }
     return backups;
 }
 
@@ -88,19 +99,22 @@ bool IsPetWorthKeeping(const std::string& statsText) {
 std::optional<std::string> KeepBackup(const SaveSteps& steps, const std::string& workDir,
                                       const std::string& statsText, const LocalTime& now) {
     const QString folder = FolderOf(workDir);
-    if (!QDir().mkpath(folder)) return "Cannot make the folder " + folder.toStdString();
-    ::chmod(folder.toLocal8Bit().constData(), 0700);  // the pet's history is the player's own
-    const std::vector<Backup> before = ListBackups(workDir);
+    if (!MakeFolder(folder)) return "Cannot make the folder " + folder.toStdString();
+    // Only the newest is read: a save like the last one kept adds nothing.
+    std::vector<Backup> backups = BackupsByName(workDir);
     std::string newest;
-    if (!before.empty() && ReadSmallFile(before.front().Path, newest) && newest == statsText) return std::nullopt;
+    if (!backups.empty() && ReadSmallFile(backups.front().Path, newest) && newest == statsText) return std::nullopt;
     const QDateTime taken = ToDateTime(now);
     const QString stem = QStringLiteral("Stats-") + taken.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString name = stem + QStringLiteral(".TXT");
     for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n)
         name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".TXT");
-    if (auto error = SaveWholeFile(steps, (folder + QLatin1Char('/') + name).toStdString(), statsText)) return error;
+    const std::string path = (folder + QLatin1Char('/') + name).toStdString();
+    if (auto error = SaveWholeFile(steps, path, statsText)) return error;
 
-    const std::vector<Backup> backups = ListBackups(workDir);
+    // In its place by time (a clock set back puts it further down), first among its millisecond.
+    const auto at = std::find_if(backups.begin(), backups.end(), [&](const Backup& b) { return b.Taken <= taken; });
+    backups.insert(at, Backup{path, taken, {}});
     std::vector<QDateTime> times;
     for (const Backup& b : backups) times.push_back(b.Taken);
     const std::vector<bool> kept = KeptByRotation(times, taken.date());
@@ -111,8 +125,7 @@ std::optional<std::string> KeepBackup(const SaveSteps& steps, const std::string&
 
 void KeepDamagedStats(const std::string& workDir, const std::string& text) {
     const QString folder = FolderOf(workDir);
-    if (!QDir().mkpath(folder)) return;
-    ::chmod(folder.toLocal8Bit().constData(), 0700);
+    if (!MakeFolder(folder)) return;
     SaveWholeFile(SaveSteps::System(), (folder + QStringLiteral("/damaged-Stats.TXT")).toStdString(), text);
 }
 

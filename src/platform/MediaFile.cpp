@@ -1,6 +1,7 @@
 #include "platform/MediaFile.h"
 
 #include "platform/Resources.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,9 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vz {
 
@@ -29,19 +28,14 @@ bool EndsWith(const std::string& s, const char* tail) {
 }
 
 // A regular file that is not empty and holds at least what its header says:
-// RIFF (WAV, AVI) and BMP carry their own length. The type is checked before
-// the open, so a FIFO or a device is never opened, and again on the descriptor.
+// RIFF (WAV, AVI) and BMP carry their own length. The safe reader's checks keep
+// a FIFO or a device unopened.
 bool WholeFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    QByteArray bytes;
+    std::int64_t size = 0;
+    if (ReadRegularFileHead(path, 14, bytes, size) != FileRead::Ok || size <= 0) return false;
     unsigned char head[14] = {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-    const ssize_t got = regular ? ::pread(fd, head, sizeof head, 0) : -1;
-    ::close(fd);
-    if (got < 0) return false;
-    const std::int64_t size = st.st_size;
+    std::memcpy(head, bytes.constData(), std::size_t(bytes.size()));
     const bool riff = EndsWith(path, ".wav") || EndsWith(path, ".avi");
     const bool bmp = EndsWith(path, ".bmp");
     // A header cut short is a cut file; a file of some other shape is the player's own and stays theirs.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +43,20 @@ FileRead CheckRegularFile(const std::string& path, std::int64_t cap, std::string
     const int fd = OpenRegularFile(path, cap, result, error);
     if (fd >= 0) ::close(fd);
     return result;
+}
+
+FileRead ReadRegularFileHead(const std::string& path, std::size_t count, QByteArray& head, std::int64_t& size) {
+    head.clear();
+    FileRead result = FileRead::Ok;
+    const int fd = OpenRegularFile(path, std::numeric_limits<std::int64_t>::max(), result, nullptr, &size);
+    if (fd < 0) return result;
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    const ssize_t got = ::pread(fd, bytes.data(), count, 0);
+    ::close(fd);
+    if (got < 0) return FileRead::CannotOpen;
+    bytes.resize(got);
+    head = std::move(bytes);
+    return FileRead::Ok;
 }
 
 FileRead ReadRegularFile(const std::string& path, std::int64_t cap, QByteArray& bytes, std::string* error) {

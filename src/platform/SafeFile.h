@@ -34,5 +34,7 @@ constexpr std::int64_t kMaxSoundDecodedBytes = 16 << 20;
 FileRead ReadRegularFile(const std::string& path, std::int64_t cap, QByteArray& bytes, std::string* error = nullptr);
 // The same checks without reading: whether ReadRegularFile would open the file.
 FileRead CheckRegularFile(const std::string& path, std::int64_t cap, std::string* error = nullptr);
+// The same checks, of any size; the first `count` bytes (fewer in a shorter file) and the file's size.
+FileRead ReadRegularFileHead(const std::string& path, std::size_t count, QByteArray& head, std::int64_t& size);
 
 }  // namespace vz
