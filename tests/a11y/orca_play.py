@@ -38,7 +38,7 @@ CARE = [
     ("f", {"I'm not hungry!"}, {"That was nice!"}),
     ("d", {"I'm not thirsty!"}, {"Aah! Refreshing!"}),
     ("e", {"That was nice!"}, {"I feel very ill now!", "Oooh... I feel sick now!"}),
-    ("n", {"I don't need that!"}, set()),
+    ("n", {"I don't need that!"}, {"Ouch! That hurts!!"}),
     ("c", {"My diaper IS clean!"}, {"Thanks, that's better."}),
     ("s", {"I'm done studying!"}, {"I don't want to study now..", "No! I've had enough! I want to play!"}),
 ]
