@@ -1,5 +1,7 @@
 #include "app/Zibble.h"
 
+#include "platform/Front.h"
+
 #include "app/About.h"
 #include "app/RestoreBox.h"
 #include "pet/Backups.h"
@@ -11,6 +13,7 @@
 #include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -268,13 +271,13 @@ void TForm1::keyReleaseEvent(QKeyEvent* e) {
 }
 
 // While a game window holds the room, the room must not take its place: the
-// window manager raises a clicked window, so the game is raised again at once.
+// window system raises a clicked window, so the game comes to the front again
+// (a box the game window shows comes first, by its own rule).
 void TForm1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && OpenGameWindow) {
-        OpenGameWindow->raise();
-        OpenGameWindow->activateWindow();
-    }
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && OpenGameWindow &&
+        OpenGameWindow->isVisible() && !QApplication::activeModalWidget())
+        BringToFront(*OpenGameWindow);
 }
 
 void TForm1::BuildMenu() {

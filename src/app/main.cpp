@@ -9,6 +9,8 @@
 #include "games/Shootsource.h"
 #include "games/memory.h"
 #include "pet/NamePet.h"
+#include "platform/Front.h"
+#include "platform/Notifier.h"
 #include "platform/RealPlatform.h"
 #include "platform/SessionLock.h"
 #include "platform/SingleInstance.h"
@@ -116,14 +118,22 @@ int main(int argc, char** argv) {
     real.DialogService().Parent = &form;
     real.ScreenService().MainWindow = &form;
     vz::TInputName* nameDialog = nullptr;
-    onlyOne.OnRaiseRequest = [&form, &nameDialog] {
-        // Before the first pet has a name, the name dialog is the game's only window.
-        QWidget* window = form.isVisible() || !nameDialog || !nameDialog->isVisible() ? static_cast<QWidget*>(&form)
-                                                                                       : nameDialog;
-        if (window->isMinimized()) window->showNormal();
-        window->raise();
-        window->activateWindow();
+    auto showGame = [&form, &nameDialog](const QString& token) {
+        // The window the player is to answer: a box, the game window holding the
+        // room, the room, or before the first pet has a name, the name dialog.
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window && form.isVisible()) window = !form.isEnabled() && form.OpenGameWindow ? form.OpenGameWindow : &form;
+        if (!window) window = nameDialog && nameDialog->isVisible() ? static_cast<QWidget*>(nameDialog) : &form;
+        if (window != &form && form.isMinimized()) form.showNormal();
+        vz::BringToFront(*window, token);
     };
+    onlyOne.OnRaiseRequest = showGame;
+    real.ScreenService().MakeNotifier = [showGame] {
+        auto notifier = std::make_unique<vz::Notifier>(QDBusConnection::sessionBus());
+        notifier->OnClicked = showGame;
+        return notifier;
+    };
+    vz::KeepBoxesInFront();
 
     // SIGTERM, SIGHUP, SIGINT and the session's end save the pet and end the
     // game, whatever box, dialog or wait is open. Set up before the first box of

@@ -83,7 +83,7 @@ void Feeding::TreatButtonClick() {
             StopMeal();
             f.TimerEvent->SetEnabled(false);
             f.ShowPicture(f.PicWeak);
-            f.tick.RaiseAlert("Alert.wav");
+            f.tick.RaiseAlert("Alert.wav", "I feel very ill now!");
             f.SetStatus("I feel very ill now!");
             p.IsIll = true;
             p.Happiness = -2;

@@ -1,5 +1,6 @@
 #include "games/MM.h"
 
+#include "platform/Front.h"
 #include "app/Zibble.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
@@ -305,7 +306,7 @@ void TMMForm::FormClose() {
 // Each opening starts a new game; the activation that follows it is the same one.
 void TMMForm::showEvent(QShowEvent* e) {
     GameWindow::showEvent(e);
-    if (e->spontaneous()) return;  // restored from the task bar: the same game
+    if (e->spontaneous() || Remapping(*this)) return;  // restored from the task bar, or mapped anew: the same game
     Button2Click();
     lastFocus_ = windowHandle();
 }

@@ -1,5 +1,6 @@
 #include "games/memory.h"
 
+#include "platform/Front.h"
 #include "app/Zibble.h"
 #include "platform/Resources.h"
 
@@ -205,7 +206,7 @@ void TMemoryForm::Help1Click() { f.platform.help.ShowContext(53); }
 
 void TMemoryForm::showEvent(QShowEvent* e) {
     GameWindow::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous() && !Remapping(*this)) FormShow();
 }
 
 void TMemoryForm::keyPressEvent(QKeyEvent* e) {

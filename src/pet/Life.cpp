@@ -188,9 +188,9 @@ void Mood::ClickSound() {
 
 // ---- the event tick -----------------------------------------------------
 
-void EventTick::RaiseAlert(const std::string& sound) {
+void EventTick::RaiseAlert(const std::string& sound, const std::string& words) {
     if (f.AlertWav->isChecked()) f.platform.sound.Play(sound);
-    else f.platform.screen.RestoreMainWindow();
+    else f.platform.screen.RestoreMainWindow(words);
 }
 
 void EventTick::SetSpeed(int range) {
@@ -266,7 +266,7 @@ void EventTick::ApplyEvent(int r) {
     switch (r) {
         case 0:
         case 1:
-            RaiseAlert(kAlert);
+            RaiseAlert(kAlert, "I'm hungry!");
             p.HungerLevel += 1 + rnd.Roll(3);
             f.SetStatus("I'm hungry!");
             f.Image2->show();
@@ -275,14 +275,14 @@ void EventTick::ApplyEvent(int r) {
         case 2:
         case 3:
             if (p.IsThirsty) break;
-            RaiseAlert(kAlert);
+            RaiseAlert(kAlert, "I'm thirsty!");
             f.SetStatus("I'm thirsty!");
             f.Image3->show();
             p.IsThirsty = true;
             break;
         case 4:
             if (p.IsDirty) break;
-            RaiseAlert("poo.wav");
+            RaiseAlert("poo.wav", p.Stage == "baby" ? "I need a new diaper!" : "I think I need a shower!");
             if (p.Stage == "baby") {
                 f.SetStatus("I need a new diaper!");
                 LoseWeight(p, 0.05);
@@ -294,7 +294,7 @@ void EventTick::ApplyEvent(int r) {
             break;
         case 6:
             if (p.IsIll) break;
-            RaiseAlert(kAlert);
+            RaiseAlert(kAlert, "I am ill!");
             f.SetStatus("I am ill!");
             p.Happiness -= rnd.Roll(2);
             LoseWeight(p, 0.05);
@@ -342,7 +342,7 @@ void Needs::HungryTimerTimer() {
     if (p.Invulnerable || p.IsGone) return;
     f.TimerEvent->SetEnabled(false);
     f.ShowPicture(f.PicWeak);
-    f.tick.RaiseAlert(kAlert);
+    f.tick.RaiseAlert(kAlert, "I'm very weak from hunger..");
     f.SetStatus("I'm very weak from hunger..");
     p.Happiness -= f.platform.random.Roll(3);
     p.IsWeak = true;

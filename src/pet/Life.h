@@ -43,7 +43,8 @@ class EventTick {
 public:
     explicit EventTick(TForm1& form) : f(form) {}
     void TimerEventTimer();
-    void RaiseAlert(const std::string& sound);
+    // A need calls the player with a sound, or by the room itself with the pet's words.
+    void RaiseAlert(const std::string& sound, const std::string& words);
     void Slow1Click();
     void Normal1Click();
     void Fast1Click();

@@ -154,7 +154,9 @@ class Screen {
 public:
     virtual ~Screen() = default;
     virtual int BitsPerPixel() const = 0;
-    virtual void RestoreMainWindow() = 0;  // restore the minimized main window
+    // Calls the player to the minimized main window with the pet's words: the
+    // window is restored where the window system allows it.
+    virtual void RestoreMainWindow(const std::string& words) = 0;
 };
 
 struct Platform {

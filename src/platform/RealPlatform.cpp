@@ -1,7 +1,10 @@
 #include "platform/RealPlatform.h"
 
+#include "platform/Front.h"
+
 #include "platform/HelpWindow.h"
 #include "platform/MediaFile.h"
+#include "platform/Notifier.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -301,7 +305,15 @@ QWidget* BoxParent(QWidget* fallback) {
 int RunBox(QWidget* parent, const QString& title, QMessageBox::Icon icon, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, DialogText(text), buttons, BoxParent(parent));
-    return box.exec();
+    // Its own loop rather than exec(): a box hidden behind the window it holds
+    // is mapped again, and hiding a box would end exec().
+    box.setProperty(kMayRemap, true);
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec(QEventLoop::DialogExec);
+    return box.standardButton(box.clickedButton());
 }
 }  // namespace
 
@@ -372,13 +384,28 @@ void RealHelp::ShowContext(int context) {
 
 // ---- screen -------------------------------------------------------------
 
+QtScreen::QtScreen() = default;
+QtScreen::~QtScreen() = default;
+
 int QtScreen::BitsPerPixel() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->depth() : 32;
 }
 
-void QtScreen::RestoreMainWindow() {
-    if (MainWindow && MainWindow->isMinimized()) MainWindow->showNormal();
+void QtScreen::RestoreMainWindow(const std::string& words) {
+    if (!MainWindow) return;
+    // An X11 window manager restores a minimized window when asked. A Wayland
+    // client is never told that it is minimized and may not restore itself: a
+    // room the player is not in is marked urgent and the pet's words are posted.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (MainWindow->isMinimized()) MainWindow->showNormal();
+        return;
+    }
+    if (MainWindow->isMinimized()) MainWindow->showNormal();
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) return;
+    QApplication::alert(MainWindow);
+    if (!notifier_ && MakeNotifier) notifier_ = MakeNotifier();
+    if (notifier_) notifier_->Post(QString::fromStdString(words));
 }
 
 // ---- all together -------------------------------------------------------

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace vz {
 
@@ -106,6 +108,7 @@ private:
 };
 
 class HelpWindow;
+class Notifier;
 class RealHelp final : public Help {
 public:
     explicit RealHelp(std::string path);
@@ -120,9 +123,16 @@ private:
 
 class QtScreen final : public Screen {
 public:
+    QtScreen();
+    ~QtScreen() override;
     int BitsPerPixel() const override;
-    void RestoreMainWindow() override;
+    void RestoreMainWindow(const std::string& words) override;
     QPointer<QWidget> MainWindow;
+    // Posts the pet's words where the window cannot be restored; made when first needed.
+    std::function<std::unique_ptr<Notifier>()> MakeNotifier;
+
+private:
+    std::unique_ptr<Notifier> notifier_;
 };
 
 // All real services, owned together.

@@ -45,7 +45,7 @@ QString GuardFolder() {
 }
 
 // True when a copy run by this same user answered that it has shown itself.
-bool AskOtherToShow(const QString& path) {
+bool AskOtherToShow(const QString& path, const QString& token) {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(1000)) return false;
@@ -54,7 +54,7 @@ bool AskOtherToShow(const QString& path) {
     if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
         peer.uid != ::geteuid())
         return false;
-    socket.write("raise\n");
+    socket.write("raise " + token.toUtf8() + "\n");
     socket.waitForBytesWritten(1000);
     // The first answers once it has raised its window; a copy that is stopped or
     // busy in a synchronous sound answers late or never.
@@ -63,6 +63,11 @@ bool AskOtherToShow(const QString& path) {
     return answer.startsWith("ok");
 }
 }  // namespace
+
+QString SingleInstance::LaunchToken() {
+    const QString wayland = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return wayland.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : wayland;
+}
 
 SingleInstance::SingleInstance(const QString& title) {
     const QString name = MarkerName(title);
@@ -86,7 +91,7 @@ SingleInstance::SingleInstance(const QString& title) {
             return;
         }
         another_ = true;
-        if (!AskOtherToShow(path)) {
+        if (!AskOtherToShow(path, LaunchToken())) {
             qint64 pid = 0;
             QString host, app;
             lock_->getLockInfo(&pid, &host, &app);
@@ -96,7 +101,7 @@ SingleInstance::SingleInstance(const QString& title) {
         }
         return;
     }
-    if (AskOtherToShow(path)) {  // someone without our lock still answers: it runs
+    if (AskOtherToShow(path, {})) {  // someone without our lock still answers: it runs
         another_ = true;
         return;
     }
@@ -110,12 +115,21 @@ SingleInstance::SingleInstance(const QString& title) {
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-                if (peer->readAll().startsWith("raise") && OnRaiseRequest) OnRaiseRequest();
+                QByteArray& line = pending_[peer];
+                line += peer->read(kLongestRequest + 1 - line.size());
+                if (!line.contains('\n') && line.size() <= kLongestRequest) return;  // the rest is on its way
+                const QByteArray request = line.left(line.indexOf('\n'));
+                pending_.remove(peer);
+                if ((request == "raise" || request.startsWith("raise ")) && OnRaiseRequest)
+                    OnRaiseRequest(QString::fromLatin1(request.mid(6)));
                 peer->write("ok\n");
                 peer->flush();
                 peer->disconnectFromServer();
             });
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, [this, peer] {
+                pending_.remove(peer);
+                peer->deleteLater();
+            });
         }
     });
 }

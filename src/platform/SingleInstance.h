@@ -1,17 +1,21 @@
 #pragma once
 // Only one game runs at a time. The marker is "OnlyOne" plus the first 20
 // characters of the title. A second start asks the first to restore or raise
-// its window and then ends without saving anything.
+// its window, handing over the activation token or startup id its launcher
+// gave it, and then ends without saving anything.
 //
 // The lock file and the socket live in a folder that only this user can write:
 // the runtime folder, or else a private folder among the user's caches. So no
 // other user can hold the marker, and the copy a start defers to is checked to
 // be this same user's.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QLocalServer;
+class QObject;
 class QLockFile;
 
 namespace vz {
@@ -25,8 +29,11 @@ public:
     bool AnotherRunning() const { return another_; }
     // Why the guard could not do its work, in words for the user; empty when it could.
     const QString& Problem() const { return problem_; }
-    // Called in the first instance when a later start asks it to show itself.
-    std::function<void()> OnRaiseRequest;
+    // Called in the first instance when a later start asks it to show itself,
+    // with the token that start was launched with (empty when it had none).
+    std::function<void(const QString& token)> OnRaiseRequest;
+    // The token this start was launched with: Wayland's XDG_ACTIVATION_TOKEN or X11's DESKTOP_STARTUP_ID.
+    static QString LaunchToken();
     static QString MarkerName(const QString& title);
 
 private:
@@ -34,6 +41,9 @@ private:
     QString problem_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
+    // A request line and its token; a longer line is cut there.
+    static constexpr int kLongestRequest = 600;
+    QHash<QObject*, QByteArray> pending_;
 };
 
 }  // namespace vz

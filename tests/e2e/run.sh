@@ -68,14 +68,22 @@ wait "$watcher" || true
   fail "the intro was not decoded by the clip decoder child beside the game"
 grep -q libavcodec "/proc/$game/maps" && fail "the game mapped FFmpeg after the intro"
 
-echo "2. a second start raises the first and ends without touching any file"
+echo "2. a second start activates the first and ends without touching any file"
 before=$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")
-"$bin" >"$tmp/second.log" 2>&1 & second=$!
+# Another program has the keyboard; the second start comes from a launcher that gives it a startup id.
+xmessage -name other -title "Another program" "another program" & other=$!
+otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
+focus "$otherwin"
+[ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program did not take the focus"
+DESKTOP_STARTUP_ID="e2e-launcher-$$" "$bin" >"$tmp/second.log" 2>&1 & second=$!
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second start did not end by itself"; }
 wait "$second" || fail "the second start failed: $(cat "$tmp/second.log")"
 [ "$before" = "$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")" ] || fail "the second start wrote a file"
 kill -0 "$game" 2>/dev/null || fail "the first instance ended"
+for _ in $(seq 20); do [ "$(xdotool getactivewindow)" = "$room" ] && break; sleep 0.1; done
+[ "$(xdotool getactivewindow)" = "$room" ] || fail "the second start did not activate the room"
+kill "$other" 2>/dev/null || true
 
 echo "3. closing writes both files"
 close_room

@@ -310,9 +310,10 @@ TEST_F(LifeTest, SpeedItemsSetTheEventRange) {
     EXPECT_EQ(Pet().EventRange, 50);
     EXPECT_FALSE(f.Slow1->isChecked());
     f.MaximizeClick();
-    f.tick.RaiseAlert("Alert.wav");
+    f.tick.RaiseAlert("Alert.wav", "I'm hungry!");
     EXPECT_FALSE(sim.Played("Alert.wav"));
     EXPECT_EQ(sim.Restores, 1);
+    EXPECT_EQ(sim.RestoreWords, "I'm hungry!");
 }
 
 }  // namespace vz::test

@@ -111,7 +111,10 @@ class SimScreen final : public Screen {
 public:
     explicit SimScreen(SimPlatform& s) : sim(s) {}
     int BitsPerPixel() const override { return sim.BitsPerPixel; }
-    void RestoreMainWindow() override { ++sim.Restores; }
+    void RestoreMainWindow(const std::string& words) override {
+        ++sim.Restores;
+        sim.RestoreWords = words;
+    }
     SimPlatform& sim;
 };
 }  // namespace

@@ -69,6 +69,7 @@ public:
     int BitsPerPixel = 32;
     int WaveDevices = 1;
     int Restores = 0;
+    std::string RestoreWords;  // the words of the last call to restore the room
 
     void ClearRecords() {
         Sounds.clear();

@@ -22,7 +22,9 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -392,12 +394,16 @@ TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     QTemporaryDir base;
     const QString run = Folder(base, "run", 0700);
     ScopedEnv runtime("XDG_RUNTIME_DIR", run);
-    std::atomic<bool> raised{false};
+    std::mutex mutex;
+    std::vector<QString> raised;  // the token of each request to show itself
     std::promise<void> ready;
     // The first copy answers from its own event loop, as in a process of its own.
     std::unique_ptr<QThread> first(QThread::create([&] {
         SingleInstance guard(kTitle);
-        guard.OnRaiseRequest = [&] { raised = true; };
+        guard.OnRaiseRequest = [&](const QString& token) {
+            std::lock_guard lock(mutex);
+            raised.push_back(token);
+        };
         EXPECT_FALSE(guard.AnotherRunning());
         ready.set_value();
         QEventLoop loop;
@@ -406,12 +412,26 @@ TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     first->start();
     ready.get_future().wait();
     EXPECT_TRUE(QFile::exists(run + '/' + SingleInstance::MarkerName(kTitle) + ".lock"));
-    {
+    // The token a launcher gave the second start goes to the first, which needs it to activate its window.
+    const struct {
+        std::optional<QString> wayland, x11;
+        QString handedOver;
+    } starts[] = {
+        {std::nullopt, std::nullopt, QString()},
+        {QStringLiteral("wl-token_1234"), std::nullopt, QStringLiteral("wl-token_1234")},
+        {std::nullopt, QStringLiteral("launcher-42_TIME987654"), QStringLiteral("launcher-42_TIME987654")},
+    };
+    for (const auto& start : starts) {
+        ScopedEnv wayland("XDG_ACTIVATION_TOKEN", start.wayland), x11("DESKTOP_STARTUP_ID", start.x11);
         SingleInstance second(kTitle);
         EXPECT_TRUE(second.AnotherRunning());
         EXPECT_TRUE(second.Problem().isEmpty()) << second.Problem().toStdString();
     }
-    EXPECT_TRUE(raised);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(raised.size(), std::size(starts));
+        for (std::size_t i = 0; i < raised.size(); ++i) EXPECT_EQ(raised[i], starts[i].handedOver) << i;
+    }
     first->quit();
     first->wait();
 }

@@ -1,0 +1,50 @@
+#include "platform/Notifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace vz {
+
+Notifier::Notifier(QDBusConnection bus) : bus_(std::move(bus)) {
+    const QString iface = QString::fromLatin1(kService);
+    bus_.connect(iface, QString::fromLatin1(kPath), iface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(ActionInvoked(uint, QString)));
+    bus_.connect(iface, QString::fromLatin1(kPath), iface, QStringLiteral("ActivationToken"), this,
+                 SLOT(ActivationToken(uint, QString)));
+    bus_.connect(iface, QString::fromLatin1(kPath), iface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(Closed(uint, uint)));
+}
+
+void Notifier::Post(const QString& text) {
+    const QString iface = QString::fromLatin1(kService);
+    QDBusMessage call = QDBusMessage::createMethodCall(iface, QString::fromLatin1(kPath), iface, QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("virtual-zibble"));
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    call << QStringLiteral("Virtual Zibble") << shown_ << QStringLiteral("virtual-zibble") << text << QString()
+         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << -1;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<uint> reply = *w;
+        if (!reply.isError()) shown_ = reply.value();
+        w->deleteLater();
+    });
+}
+
+void Notifier::ActivationToken(uint id, const QString& token) {
+    if (id == shown_) token_ = token;  // comes just before the click it belongs to
+}
+
+void Notifier::ActionInvoked(uint id, const QString& action) {
+    if (id != shown_ || action != QLatin1String("default")) return;
+    const QString token = std::exchange(token_, QString());
+    if (OnClicked) OnClicked(token);
+}
+
+void Notifier::Closed(uint id, uint) {
+    if (id == shown_) shown_ = 0;
+}
+
+}  // namespace vz

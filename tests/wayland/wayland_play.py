@@ -1,0 +1,245 @@
+#!/usr/bin/python3
+"""The game natively on Wayland (weston), played by the seat's real input.
+
+Reads windows and their states over the accessibility bus, finds windows on
+screen in screenshots of the compositor's output (a plain background), clicks
+and types with xdotool into the compositor, and reads the notification
+server's history. Steps:
+  1. the room comes up native, at its size;
+  2. a second start, while another program has the keyboard, activates the room;
+  3. with Master Mind open, a click on the held room leaves Master Mind in
+     front with the keyboard, and its game goes on;
+  4. with "Maximize program", a minimized room's need alert posts the pet's
+     words to the notification server.
+"""
+import argparse
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "a11y"))
+import atspi_play as bus  # noqa: E402
+from atspi_play import Failure, ROLE, STATE, find, safe, wait_for, step  # noqa: E402
+
+ROOM = bus.ROOM
+MASTER_MIND = bus.MASTER_MIND
+BACKGROUND = "#204060"
+FRAME = 3  # the window decoration's border left, right and below
+
+
+def shoot(path):
+    bus.xdo("mousemove", "1023", "767")  # the compositor draws the pointer into its output
+    time.sleep(0.2)
+    subprocess.run(["import", "-window", "root", path], check=True, timeout=20)
+    return path
+
+
+def region(path, against=None):
+    """The box (x, y, w, h) of what differs from the background, or from another shot."""
+    if against:
+        cmd = ["convert", path, against, "-compose", "difference", "-composite", "-threshold", "1%", "-trim", "info:"]
+    else:
+        # The pointer, parked in the corner, is painted over.
+        cmd = ["convert", path, "-fill", BACKGROUND, "-draw", "rectangle 1000,740 1023,767", "-fill", "black",
+               "-opaque", BACKGROUND, "-threshold", "0", "-trim", "info:"]
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=30).stdout
+    m = re.search(r" (\d+)x(\d+) \d+x\d+\+(\d+)\+(\d+)", out)
+    if not m:
+        raise Failure(f"nothing on screen in {path}: {out!r}")
+    w, h, x, y = map(int, m.groups())
+    return x, y, w, h
+
+
+def yellow(path):
+    """How many pixels are pure yellow, as a Master Mind peg is."""
+    out = subprocess.run(["convert", path, "-fx", "r>0.7 && g>0.6 && b<0.35 ? 1 : 0", "-format", "%[fx:mean*w*h]",
+                          "info:"], capture_output=True, text=True, timeout=60).stdout
+    return float(out or 0)
+
+
+def unchanged_spot(a, b, box, size=9):
+    """A point inside box (below its title bar) around which the two shots are the same."""
+    raw = subprocess.run(["convert", a, b, "-compose", "difference", "-composite", "-colorspace", "gray",
+                          "-threshold", "1%", "-depth", "8", "gray:-"], capture_output=True, timeout=30).stdout
+    width = 1024
+    x0, y0, w, h = box
+    cx, cy = x0 + w // 2, y0 + h // 2
+    best = None
+    for y in range(y0 + 40, y0 + h - size - 20, 6):
+        for x in range(x0 + 10, x0 + w - size - 10, 6):
+            if any(raw[(y + j) * width + x: (y + j) * width + x + size].strip(b"\0") for j in range(size)):
+                continue
+            d = (x - cx) ** 2 + (y - cy) ** 2
+            if best is None or d < best[0]:
+                best = (d, x + size // 2, y + size // 2)
+    return best and best[1:]
+
+
+def click(x, y):
+    bus.xdo("mousemove", str(x), str(y))
+    time.sleep(0.2)
+    bus.xdo("click", "1")
+    time.sleep(0.3)
+
+
+def active(window):
+    return window is not None and STATE.ACTIVE in bus.states(window)
+
+
+def history():
+    """The notification server's history: (application, summary) of each, newest first."""
+    out = subprocess.run(["dunstctl", "history"], capture_output=True, text=True, timeout=10).stdout
+    entries = json.loads(out or '{"data": [[]]}')["data"][0]
+    return [(e["appname"]["data"], e["summary"]["data"]) for e in entries]
+
+
+class Run:
+    def __init__(self, args):
+        self.args = args
+        self.process = None
+        self.game = None
+        self.starts = 0
+
+    def shot(self, name):
+        return shoot(os.path.join(self.args.tmp, name))
+
+    def env(self):
+        return dict(os.environ, QT_QPA_PLATFORM="wayland", SDL_AUDIODRIVER="dummy", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                    FAKETIME=f"@{self.args.noon}", FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=self.args.faketime_lib,
+                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0")
+
+    def start(self, preferences):
+        day = int(time.strftime("%w")) + 1
+        subprocess.run([self.args.write_stats, os.path.join(self.args.work, "Stats.TXT"), "3", "30", "30", "80",
+                        str(day), bus.PET], check=True)
+        with open(os.path.join(self.args.work, "preferences.TXT"), "w", newline="") as f:
+            f.write(preferences)
+        self.starts += 1
+        log = open(os.path.join(self.args.tmp, f"game{self.starts}.log"), "a")
+        env = self.env()
+        env.pop("DISPLAY", None)  # no way back to X11: native or nothing
+        self.process = subprocess.Popen([self.args.bin], cwd=self.args.work, env=env, stdout=log, stderr=log)
+        self.game = bus.Game(self.process.pid)
+        self.game.app = wait_for("the game on the accessibility bus", self.game.find_app, 60)
+        self.game.app.set_cache_mask(bus.Atspi.Cache.NONE)
+        room = wait_for("the room", self.game.room, 60)
+        wait_for("the room to take input", lambda: STATE.SENSITIVE in bus.states(room), 30)
+        return room
+
+    def stop(self):
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end on a stop request")
+        if self.process.returncode != 0:
+            raise Failure(f"the game ended with status {self.process.returncode}")
+        self.process = None
+
+    def other_program(self):
+        """Another program's window, which takes the keyboard from the game."""
+        other = subprocess.Popen(["weston-flower"], env=dict(os.environ), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        return other
+
+    def play(self):
+        step("the room, native on Wayland, at its size")
+        room = self.start("\r\n300\r\n1\r\n0\r\n")  # slow events: no need comes between the steps
+        time.sleep(1)
+        if not any(os.path.basename(m).startswith("libQt6WaylandClient")
+                   for m in open(f"/proc/{self.process.pid}/maps").read().split()):
+            raise Failure("the game does not run on Qt's Wayland client")
+        ground = find(room, role=ROLE.FILLER, name="Zibble's room")
+        size = ground.get_size()
+        if (size.x, size.y) != (301, 250):
+            raise Failure(f"the room is {size.x} x {size.y}, not 301 x 250")
+        frame = room.get_size()
+        x, y, w, h = region(self.shot("1-room.png"))
+        if w != frame.x + 2 * FRAME or h < frame.y + FRAME:
+            raise Failure(f"the room's window is {w} x {h} on screen, its content {frame.x} x {frame.y}")
+        print(f"   the room: {w} x {h} at {x},{y}; its ground 301 x 250")
+
+        step("a second start activates the first copy")
+        other = self.other_program()
+        try:
+            wait_for("the other program to take the keyboard", lambda: not active(self.game.room()), 10)
+            second = subprocess.run([self.args.bin], cwd=self.args.work, env=self.env() | {"DISPLAY": ""},
+                                    capture_output=True, text=True, timeout=30)
+            if second.returncode != 0:
+                raise Failure(f"the second start ended with status {second.returncode}: {second.stderr}")
+            wait_for("the room to be active", lambda: active(self.game.room()), 10,
+                     seen=lambda: bus.states(self.game.room()))
+        finally:
+            other.terminate()
+            other.wait()
+        print("   the room is active again")
+
+        step("Master Mind stays in front of the room it holds")
+        time.sleep(0.5)
+        before = self.shot("2-before-game.png")
+        room_box = region(before)  # mapped anew by the second start, maybe elsewhere
+        bus.keys("g")
+        mm = wait_for("Master Mind", lambda: self.game.window(MASTER_MIND), 15)
+        wait_for("Master Mind to be active", lambda: active(mm), 10)
+        time.sleep(0.8)
+        # A point of the room that Master Mind does not cover: the room's picture,
+        # which the held room still shows as it was, around it unchanged.
+        spot = unchanged_spot(before, self.shot("3-game.png"), room_box)
+        if spot is None:
+            raise Failure("Master Mind covers the whole room")
+        click(*spot)
+        time.sleep(1.5)
+        clicked = self.shot("4-room-clicked.png")
+        bus.keys("y")
+        pos1 = find(mm, role=ROLE.PUSH_BUTTON, name=None, pred=lambda o: (safe(o.get_name) or "").startswith("Position 1"))
+        wait_for("the Y key to reach Master Mind", lambda: safe(pos1.get_name) == "Position 1, yellow", 5,
+                 seen=lambda: f"{safe(pos1.get_name)!r}; the room active: {active(self.game.room())}")
+        time.sleep(0.5)
+        gained = yellow(self.shot("5-peg.png")) - yellow(clicked)
+        if gained < 100:
+            raise Failure(f"the yellow peg is not seen on screen ({gained:.0f} more yellow pixels): the game is hidden")
+        print(f"   a click on the room, then Y: Master Mind has the keyboard, its peg is on screen (+{gained:.0f} px)")
+        bus.keys("Escape")
+        self.stop()
+
+        step("the need alert of a minimized room posts the pet's words")
+        # An event range of 2 rolls a hunger event on every tick; "Maximize program" alerts.
+        room = self.start("\r\n2\r\n1\r\n1\r\n")
+        time.sleep(1)
+        x, y, w, h = region(self.shot("6-room.png"))
+        click(x + w - 62, y + 15)  # the decoration's minimize button
+        wait_for("the room to lose the keyboard", lambda: not active(self.game.room()), 10)
+        self.shot("7-minimized.png")
+        said = wait_for("the pet's words at the notification server",
+                        lambda: [s for a, s in history() if a == "Virtual Zibble"], 40, seen=history)
+        if "I'm hungry!" not in said:
+            raise Failure(f"the notifications say {said!r}")
+        print(f"   notified: {said[0]!r}")
+        self.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for name in ("bin", "work", "tmp", "write-stats", "noon", "faketime-lib"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+    bus.Atspi.init()
+    run = Run(args)
+    try:
+        run.play()
+    except Failure as e:
+        print(f"wayland FAILED: {e}")
+        if run.game and run.game.app:
+            print("\n".join(run.game.dump()))
+        if run.process:
+            run.process.kill()
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
