@@ -73,8 +73,11 @@ before=$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")
 # Another program has the keyboard; the second start comes from a launcher that gives it a startup id.
 xmessage -name other -title "Another program" "another program" & other=$!
 otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
-focus "$otherwin"
-[ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program did not take the focus"
+for _ in $(seq 10); do
+  focus "$otherwin"
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] && break
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] || fail "the other program did not take the focus"
 DESKTOP_STARTUP_ID="e2e-launcher-$$" "$bin" >"$tmp/second.log" 2>&1 & second=$!
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second start did not end by itself"; }
