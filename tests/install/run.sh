@@ -20,9 +20,10 @@ tmp="$(mktemp -d)"
 prefix="$tmp/prefix"
 shots="${INSTALL_SHOTS:-$build/install-shots}"
 mkdir -p "$shots"
-xvfb=""; wm=""; game=""; full=""; installed_deb=""
+xvfb=""; wm=""; game=""; full=""; installed_deb=""; pulse=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
   [ -n "$installed_deb" ] && dpkg -r virtual-zibble >/dev/null 2>&1 || true
   [ -n "$full" ] && umount "$full" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
@@ -208,7 +209,49 @@ close_room
 [ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
+echo "7. under a real sound server the mixer lists the game's sounds as Virtual Zibble"
+# A private PulseAudio with a null sink: its own runtime folder, home and no D-Bus.
+# As root it warns that it is meant for users, and runs.
+mkdir -m 700 "$tmp/pulse-run" "$tmp/pulse-home"
+(cd "$tmp/pulse-home" && exec env -u DBUS_SESSION_BUS_ADDRESS HOME="$tmp/pulse-home" XDG_RUNTIME_DIR="$tmp/pulse-run" \
+   pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=no \
+   --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1" >"$tmp/pulse.log" 2>&1) &
+pulse=$!
+pa() { XDG_RUNTIME_DIR="$tmp/pulse-run" HOME="$tmp/pulse-home" pactl "$@"; }
+for _ in $(seq 100); do pa info >/dev/null 2>&1 && break; sleep 0.1; done
+pa info >/dev/null 2>&1 || fail "no sound server: $(cat "$tmp/pulse.log")"
+# The property $2 of the sink inputs (or clients, $1) that process $3 opened, one a line.
+stream_property() {
+  pa list "$1" | awk -v pid="$3" -v key="$2" '
+    /^[A-Z]/ { if (mine && value != "") print value; mine = 0; value = "" }
+    $1 == "application.process.id" && $3 == "\"" pid "\"" { mine = 1 }
+    $1 == key { v = $0; sub(/^[^=]*= "/, "", v); sub(/"$/, "", v); value = v }
+    END { if (mine && value != "") print value }'
+}
+listener="$tmp/listener"; mkdir -p "$listener"
+(cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$listener" PATH="$prefix/bin:$PATH" \
+   XDG_RUNTIME_DIR="$tmp/pulse-run" SDL_AUDIODRIVER=pulseaudio sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
+game=$!
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
+pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
+focus "$box"
+xdotool key Return
+dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type "Hum"
+xdotool key Return  # the intro plays its sounds
+for _ in $(seq 100); do [ -n "$(stream_property sink-inputs media.name "$pid")" ] && break; sleep 0.1; done
+streams=$(stream_property sink-inputs media.name "$pid" | sort -u)
+apps=$( (stream_property sink-inputs application.name "$pid"; stream_property clients application.name "$pid") | sort -u)
+[ -n "$streams" ] || fail "the game played nothing through the sound server: $(cat "$tmp/game.log")"
+[ "$streams" = "Virtual Zibble" ] || fail "the mixer names the game's stream $streams"
+[ "$apps" = "Virtual Zibble" ] || fail "the mixer names the game $apps"
+sleep 3
+close_room
+kill "$pulse"; wait "$pulse" 2>/dev/null || true; pulse=""
+
+echo "8. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
 write_stats="$build/tests/vz_write_stats"
 # Waits up to $3 seconds for a visible window titled $1 other than the window $2; prints its id.
 wait_other() {
@@ -286,7 +329,7 @@ blip_back || fail "the death was not undone: $(name), $(weight) kg"
 n=$(find "$work/backups" -name 'Stats-*.TXT' | wc -l)
 [ "$n" -ge 3 ] && [ "$n" -le 24 ] || fail "$n backups"
 
-echo "8. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
+echo "9. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
 if [ "$(id -u)" = 0 ]; then
   full="$tmp/full"; mkdir -p "$full"
   mount -t tmpfs -o size=512k,nr_inodes=64,mode=755 tmpfs "$full" || fail "no tmpfs"
@@ -324,7 +367,7 @@ else
   echo "   skipped: mounting a tmpfs needs root"
 fi
 
-echo "9. the Debian package: its files and its dependencies"
+echo "10. the Debian package: its files and its dependencies"
 (cd "$build" && "$cpack" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || fail "cpack made no .deb: $(cat "$tmp/cpack.log")"
@@ -343,7 +386,7 @@ for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 
-echo "10. the package installed, played and removed: the player's folder keeps only the pet"
+echo "11. the package installed, played and removed: the player's folder keeps only the pet"
 if [ "$(id -u)" != 0 ]; then
   echo "   skipped: installing a package needs root"
 elif dpkg-query -W virtual-zibble >/dev/null 2>&1; then
