@@ -8,8 +8,9 @@
 # earlier version left, and a pet left in ~/VirtualZibble found where it is.
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
-# Last, the Debian package: its files and its dependencies, and (as root) that
-# removing it leaves only the pet in the player's folder.
+# A private PulseAudio server hears the game's sounds under its own name.
+# Last, the Debian package: its files, its dependencies and what lintian says
+# of it, and (as root) that removing it leaves only the pet in the player's folder.
 #
 #   run.sh BUILD_DIR SOURCE_DIR CMAKE CPACK
 set -euo pipefail
@@ -41,11 +42,11 @@ echo "1. cmake --install into a temporary prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install: $(cat "$tmp/install.log")"
 desktop="$prefix/share/applications/virtual-zibble.desktop"
 metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml')
-for f in bin/virtual-zibble libexec/virtual-zibble/VirtualZibble libexec/virtual-zibble/vzclipd \
-         share/man/man6/virtual-zibble.6.gz; do
+for f in games/virtual-zibble libexec/virtual-zibble/VirtualZibble libexec/virtual-zibble/vzclipd \
+         share/man/man6/virtual-zibble.6.gz share/doc/virtual-zibble/copyright share/doc/virtual-zibble/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-[ -x "$prefix/bin/virtual-zibble" ] || fail "the launcher is not executable"
+[ -x "$prefix/games/virtual-zibble" ] || fail "the launcher is not executable"
 [ -f "$desktop" ] && [ -n "$metainfo" ] || fail "no desktop entry or no metainfo"
 (cd "$src/resources/media" && find . -type f) | while read -r f; do
   cmp -s "$src/resources/media/$f" "$prefix/share/virtual-zibble/$f" || fail "media file $f is not installed"
@@ -71,7 +72,7 @@ quiet="$tmp/quiet"; mkdir -p "$quiet"
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 for arg in --version --help -h; do
   out=$(cd "$quiet" && env -u DISPLAY -u WAYLAND_DISPLAY -u VZ_HOME HOME="$quiet" XDG_DATA_HOME="$quiet/data" \
-        "$prefix/bin/virtual-zibble" "$arg" 2>&1) || fail "$arg failed: $out"
+        "$prefix/games/virtual-zibble" "$arg" 2>&1) || fail "$arg failed: $out"
   case $arg in
     --version) [ "$out" = "Virtual Zibble $release" ] || fail "--version says: $out" ;;
     *) grep -q '^Usage: virtual-zibble' <<<"$out" || fail "$arg says: $out" ;;
@@ -93,7 +94,7 @@ elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
 start() {
   local trace=()
   [ -n "${3:-}" ] && trace=(strace -f -qq -e trace=openat -o "$3")
-  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/games:$PATH" \
      "${trace[@]}" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
 }
@@ -229,7 +230,7 @@ stream_property() {
     END { if (mine && value != "") print value }'
 }
 listener="$tmp/listener"; mkdir -p "$listener"
-(cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$listener" PATH="$prefix/bin:$PATH" \
+(cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$listener" PATH="$prefix/games:$PATH" \
    XDG_RUNTIME_DIR="$tmp/pulse-run" SDL_AUDIODRIVER=pulseaudio sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
 game=$!
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
@@ -374,7 +375,7 @@ deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
 dpkg-deb -c "$deb" | awk '{print $1, $6}' >"$tmp/files"
 ! awk '{print $2}' "$tmp/files" | grep -v '^\./usr/' | grep -v '^\./$' | grep -q . ||
   fail "files outside /usr: $(awk '{print $2}' "$tmp/files" | grep -v '^\./usr/')"
-grep -q '^-rwxr-xr-x \./usr/bin/virtual-zibble$' "$tmp/files" || fail "no executable /usr/bin/virtual-zibble"
+grep -q '^-rwxr-xr-x \./usr/games/virtual-zibble$' "$tmp/files" || fail "no executable /usr/games/virtual-zibble"
 (cd "$prefix" && find . -type f | sed 's|^\./|./usr/|') | while read -r f; do
   grep -q " $f\$" "$tmp/files" || fail "the package lacks $f"
 done
@@ -385,6 +386,20 @@ for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0
            libjpeg62-turbo fonts-liberation fonts-comic-neue; do
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
+grep -qE "(^|, )qt6-wayland( |,|\$)" <<<"$depends, $(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the package neither depends on nor recommends qt6-wayland"
+# The changelog's newest entry is this version, signed by the package's maintainer.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/virtual-zibble/changelog.gz | gzip -dc >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$release" ] ||
+  fail "the changelog's newest entry is $(dpkg-parsechangelog -l "$tmp/changelog" -S Version)"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer)" = "$(dpkg-deb -f "$deb" Maintainer)" ] ||
+  fail "the changelog is signed by $(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer), not the maintainer"
+# What Debian's own checker says: no error; its warnings and notes are printed.
+# (As root it first warns that it should not run as root.)
+status=0; lintian --display-info --pedantic --fail-on none "$deb" >"$tmp/lintian.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "lintian did not run: $(cat "$tmp/lintian.log")"
+sed -n 's/^\([WIP]\): /   lintian \1: /p' "$tmp/lintian.log"
+! grep -q '^E: ' "$tmp/lintian.log" || fail "lintian finds errors: $(grep '^E: ' "$tmp/lintian.log")"
 
 echo "11. the package installed, played and removed: the player's folder keeps only the pet"
 if [ "$(id -u)" != 0 ]; then
@@ -395,7 +410,7 @@ else
   dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
   installed_deb=yes
   player="$tmp/player"; mkdir -p "$player"
-  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$player" /usr/bin/virtual-zibble >"$tmp/game.log" 2>&1) &
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$player" /usr/games/virtual-zibble >"$tmp/game.log" 2>&1) &
   game=$!
   first_run /usr "Pip"
   close_room
