@@ -8,7 +8,7 @@
 # earlier version left, and a pet left in ~/VirtualZibble found where it is.
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
-# A private PulseAudio server hears the game's sounds under its own name.
+# Private PulseAudio and PipeWire servers hear the game's sounds under its own name.
 # Last, the Debian package: its files, its dependencies and what lintian says
 # of it, and (as root) that removing it leaves only the pet in the player's folder.
 #
@@ -21,10 +21,10 @@ tmp="$(mktemp -d)"
 prefix="$tmp/prefix"
 shots="${INSTALL_SHOTS:-$build/install-shots}"
 mkdir -p "$shots"
-xvfb=""; wm=""; game=""; full=""; installed_deb=""; pulse=""
+xvfb=""; wm=""; game=""; full=""; installed_deb=""; servers=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
+  for s in $servers; do kill "$s" 2>/dev/null || true; done
   [ -n "$installed_deb" ] && dpkg -r virtual-zibble >/dev/null 2>&1 || true
   [ -n "$full" ] && umount "$full" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
@@ -210,47 +210,73 @@ close_room
 [ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. under a real sound server the mixer lists the game's sounds as Virtual Zibble"
-# A private PulseAudio with a null sink: its own runtime folder, home and no D-Bus.
-# As root it warns that it is meant for users, and runs.
-mkdir -m 700 "$tmp/pulse-run" "$tmp/pulse-home"
-(cd "$tmp/pulse-home" && exec env -u DBUS_SESSION_BUS_ADDRESS HOME="$tmp/pulse-home" XDG_RUNTIME_DIR="$tmp/pulse-run" \
-   pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=no \
-   --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1" >"$tmp/pulse.log" 2>&1) &
-pulse=$!
-pa() { XDG_RUNTIME_DIR="$tmp/pulse-run" HOME="$tmp/pulse-home" pactl "$@"; }
-for _ in $(seq 100); do pa info >/dev/null 2>&1 && break; sleep 0.1; done
-pa info >/dev/null 2>&1 || fail "no sound server: $(cat "$tmp/pulse.log")"
-# The property $2 of the sink inputs (or clients, $1) that process $3 opened, one a line.
-stream_property() {
-  pa list "$1" | awk -v pid="$3" -v key="$2" '
-    /^[A-Z]/ { if (mine && value != "") print value; mine = 0; value = "" }
-    $1 == "application.process.id" && $3 == "\"" pid "\"" { mine = 1 }
-    $1 == key { v = $0; sub(/^[^=]*= "/, "", v); sub(/"$/, "", v); value = v }
-    END { if (mine && value != "") print value }'
+echo "7. under PulseAudio and under PipeWire the mixer lists the game's sounds as Virtual Zibble"
+# Each sound server is private: its own runtime folder, home, settings and
+# D-Bus session, and a null sink to play into. Started as root, PulseAudio
+# warns that it is meant for users, and runs.
+# Starts "$@" in the sound folder $sound, on the bus $bus; adds it to $servers.
+serve() {
+  (cd "$sound" && exec env HOME="$sound" XDG_RUNTIME_DIR="$sound/run" XDG_CONFIG_HOME="$sound/config" \
+     DBUS_SESSION_BUS_ADDRESS="$bus" "$@" >>"$sound/server.log" 2>&1) &
+  servers="$servers $!"
 }
-listener="$tmp/listener"; mkdir -p "$listener"
-(cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$listener" PATH="$prefix/games:$PATH" \
-   XDG_RUNTIME_DIR="$tmp/pulse-run" SDL_AUDIODRIVER=pulseaudio sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
-game=$!
-box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
-pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
-focus "$box"
-xdotool key Return
-dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
-focus "$dialog"
-xdotool key ctrl+a
-xdotool type "Hum"
-xdotool key Return  # the intro plays its sounds
-for _ in $(seq 100); do [ -n "$(stream_property sink-inputs media.name "$pid")" ] && break; sleep 0.1; done
-streams=$(stream_property sink-inputs media.name "$pid" | sort -u)
-apps=$( (stream_property sink-inputs application.name "$pid"; stream_property clients application.name "$pid") | sort -u)
-[ -n "$streams" ] || fail "the game played nothing through the sound server: $(cat "$tmp/game.log")"
-[ "$streams" = "Virtual Zibble" ] || fail "the mixer names the game's stream $streams"
-[ "$apps" = "Virtual Zibble" ] || fail "the mixer names the game $apps"
-sleep 3
-close_room
-kill "$pulse"; wait "$pulse" 2>/dev/null || true; pulse=""
+stop_servers() {
+  for s in $servers; do kill "$s" 2>/dev/null || true; wait "$s" 2>/dev/null || true; done
+  servers=""
+}
+# Waits up to 10 seconds for the file $1.
+appears() { for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
+pa() { XDG_RUNTIME_DIR="$sound/run" HOME="$sound" pactl "$@"; }
+# The values of the property $1 of the streams playing into the private server: the game's alone.
+stream_property() { pa list sink-inputs | sed -n "s/^[[:space:]]*$1 = \"\(.*\)\"\$/\1/p" | sort -u; }
+for driver in pulseaudio pipewire; do
+  sound="$tmp/sound-$driver"
+  mkdir -m 700 "$sound" "$sound/run" "$sound/config" "$sound/player"
+  bus=""
+  serve sh -c 'exec dbus-daemon --session --nofork --print-address=3 3>bus'
+  appears "$sound/bus" && bus=$(head -n 1 "$sound/bus") || fail "no D-Bus session: $(cat "$sound/server.log")"
+  case $driver in
+    pulseaudio)
+      serve pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=no \
+        --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1" ;;
+    pipewire)
+      # WirePlumber links the game's stream to the sink; pipewire-pulse shows it to pactl, as to a mixer.
+      mkdir -p "$sound/config/pipewire/pipewire.conf.d"
+      cat >"$sound/config/pipewire/pipewire.conf.d/null-sink.conf" <<'EOF'
+context.objects = [
+  { factory = adapter
+    args = { factory.name = support.null-audio-sink node.name = "null" media.class = "Audio/Sink"
+             audio.position = [ FL FR ] object.linger = true } }
+]
+EOF
+      serve pipewire
+      appears "$sound/run/pipewire-0" || fail "PipeWire did not start: $(cat "$sound/server.log")"
+      serve wireplumber
+      serve pipewire-pulse ;;
+  esac
+  for _ in $(seq 100); do pa info >/dev/null 2>&1 && break; sleep 0.1; done
+  pa info >/dev/null 2>&1 || fail "no $driver server: $(cat "$sound/server.log")"
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$sound/player" PATH="$prefix/games:$PATH" \
+     XDG_RUNTIME_DIR="$sound/run" SDL_AUDIODRIVER="$driver" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
+  game=$!
+  box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box under $driver: $(cat "$tmp/game.log")"
+  focus "$box"
+  xdotool key Return
+  dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog under $driver"
+  focus "$dialog"
+  xdotool key ctrl+a
+  xdotool type "Hum"
+  xdotool key Return  # the intro plays its sounds
+  for _ in $(seq 100); do [ -n "$(stream_property media.name)" ] && break; sleep 0.1; done
+  streams=$(stream_property media.name)
+  apps=$(stream_property application.name)
+  [ -n "$streams" ] || fail "under $driver the game played nothing: $(cat "$tmp/game.log")"
+  [ "$streams" = "Virtual Zibble" ] || fail "under $driver the mixer names the game's stream $streams"
+  [ "$apps" = "Virtual Zibble" ] || fail "under $driver the mixer names the game $apps"
+  sleep 3
+  close_room
+  stop_servers
+done
 
 echo "8. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
 write_stats="$build/tests/vz_write_stats"
