@@ -6,9 +6,9 @@
 # the saves alone in a private per-user folder and the media read where they
 # are installed, a second start that finds the pet and clears the copies an
 # earlier version left, and a pet left in ~/VirtualZibble found where it is.
+# Private PulseAudio and PipeWire servers hear the game's sounds under its own name.
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
-# Private PulseAudio and PipeWire servers hear the game's sounds under its own name.
 # Last, the Debian package: its files, its dependencies and what lintian says
 # of it, and (as root) that removing it leaves only the pet in the player's folder.
 #
