@@ -151,6 +151,14 @@ std::optional<std::uint64_t> DecodedWaveBytes(const QByteArray& wav, int freq, i
 SdlSound::SdlSound(std::string dir, int quietMs) : dir_(std::move(dir)), quietMs_(quietMs) {
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the game stops ending on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The name a mixer shows for the game's sounds, where SDL would say "SDL Application" or the
+    // binary's name. Read when the audio starts, so set before; the environment still overrides.
+    static constexpr const char* kSoundName = "Virtual Zibble";
+#ifdef SDL_HINT_APP_NAME
+    SDL_SetHint(SDL_HINT_APP_NAME, kSoundName);
+#endif
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kSoundName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kSoundName);
     if (::pipe2(ended_, O_CLOEXEC | O_NONBLOCK) != 0) ended_[0] = ended_[1] = -1;
     rest_.setSingleShot(true);
     QObject::connect(&rest_, &QTimer::timeout, [this] {

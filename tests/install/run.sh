@@ -6,10 +6,11 @@
 # the saves alone in a private per-user folder and the media read where they
 # are installed, a second start that finds the pet and clears the copies an
 # earlier version left, and a pet left in ~/VirtualZibble found where it is.
+# Private PulseAudio and PipeWire servers hear the game's sounds under its own name.
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
-# Last, the Debian package: its files and its dependencies, and (as root) that
-# removing it leaves only the pet in the player's folder.
+# Last, the Debian package: its files, its dependencies and what lintian says
+# of it, and (as root) that removing it leaves only the pet in the player's folder.
 #
 #   run.sh BUILD_DIR SOURCE_DIR CMAKE CPACK
 set -euo pipefail
@@ -20,9 +21,10 @@ tmp="$(mktemp -d)"
 prefix="$tmp/prefix"
 shots="${INSTALL_SHOTS:-$build/install-shots}"
 mkdir -p "$shots"
-xvfb=""; wm=""; game=""; full=""; installed_deb=""
+xvfb=""; wm=""; game=""; full=""; installed_deb=""; servers=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  for s in $servers; do kill "$s" 2>/dev/null || true; done
   [ -n "$installed_deb" ] && dpkg -r virtual-zibble >/dev/null 2>&1 || true
   [ -n "$full" ] && umount "$full" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
@@ -40,11 +42,11 @@ echo "1. cmake --install into a temporary prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install: $(cat "$tmp/install.log")"
 desktop="$prefix/share/applications/virtual-zibble.desktop"
 metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml')
-for f in bin/virtual-zibble libexec/virtual-zibble/VirtualZibble libexec/virtual-zibble/vzclipd \
-         share/man/man6/virtual-zibble.6.gz; do
+for f in games/virtual-zibble libexec/virtual-zibble/VirtualZibble libexec/virtual-zibble/vzclipd \
+         share/man/man6/virtual-zibble.6.gz share/doc/virtual-zibble/copyright share/doc/virtual-zibble/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-[ -x "$prefix/bin/virtual-zibble" ] || fail "the launcher is not executable"
+[ -x "$prefix/games/virtual-zibble" ] || fail "the launcher is not executable"
 [ -f "$desktop" ] && [ -n "$metainfo" ] || fail "no desktop entry or no metainfo"
 (cd "$src/resources/media" && find . -type f) | while read -r f; do
   cmp -s "$src/resources/media/$f" "$prefix/share/virtual-zibble/$f" || fail "media file $f is not installed"
@@ -70,7 +72,7 @@ quiet="$tmp/quiet"; mkdir -p "$quiet"
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 for arg in --version --help -h; do
   out=$(cd "$quiet" && env -u DISPLAY -u WAYLAND_DISPLAY -u VZ_HOME HOME="$quiet" XDG_DATA_HOME="$quiet/data" \
-        "$prefix/bin/virtual-zibble" "$arg" 2>&1) || fail "$arg failed: $out"
+        "$prefix/games/virtual-zibble" "$arg" 2>&1) || fail "$arg failed: $out"
   case $arg in
     --version) [ "$out" = "Virtual Zibble $release" ] || fail "--version says: $out" ;;
     *) grep -q '^Usage: virtual-zibble' <<<"$out" || fail "$arg says: $out" ;;
@@ -92,7 +94,7 @@ elsewhere="$tmp/elsewhere"; mkdir -p "$elsewhere"
 start() {
   local trace=()
   [ -n "${3:-}" ] && trace=(strace -f -qq -e trace=openat -o "$3")
-  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/bin:$PATH" \
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$1" ${2:+XDG_DATA_HOME="$2"} PATH="$prefix/games:$PATH" \
      "${trace[@]}" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
 }
@@ -208,7 +210,75 @@ close_room
 [ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
+echo "7. under PulseAudio and under PipeWire the mixer lists the game's sounds as Virtual Zibble"
+# Each sound server is private: its own runtime folder, home, settings and
+# D-Bus session, and a null sink to play into. Started as root, PulseAudio
+# warns that it is meant for users, and runs.
+# Starts "$@" in the sound folder $sound, on the bus $bus; adds it to $servers.
+serve() {
+  (cd "$sound" && exec env HOME="$sound" XDG_RUNTIME_DIR="$sound/run" XDG_CONFIG_HOME="$sound/config" \
+     DBUS_SESSION_BUS_ADDRESS="$bus" "$@" >>"$sound/server.log" 2>&1) &
+  servers="$servers $!"
+}
+stop_servers() {
+  for s in $servers; do kill "$s" 2>/dev/null || true; wait "$s" 2>/dev/null || true; done
+  servers=""
+}
+# Waits up to 10 seconds for the file $1.
+appears() { for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
+pa() { XDG_RUNTIME_DIR="$sound/run" HOME="$sound" pactl "$@"; }
+# The values of the property $1 of the streams playing into the private server: the game's alone.
+stream_property() { pa list sink-inputs | sed -n "s/^[[:space:]]*$1 = \"\(.*\)\"\$/\1/p" | sort -u; }
+for driver in pulseaudio pipewire; do
+  sound="$tmp/sound-$driver"
+  mkdir -m 700 "$sound" "$sound/run" "$sound/config" "$sound/player"
+  bus=""
+  serve sh -c 'exec dbus-daemon --session --nofork --print-address=3 3>bus'
+  appears "$sound/bus" && bus=$(head -n 1 "$sound/bus") || fail "no D-Bus session: $(cat "$sound/server.log")"
+  case $driver in
+    pulseaudio)
+      serve pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n --use-pid-file=no \
+        --load=module-null-sink --load="module-native-protocol-unix auth-anonymous=1" ;;
+    pipewire)
+      # WirePlumber links the game's stream to the sink; pipewire-pulse shows it to pactl, as to a mixer.
+      mkdir -p "$sound/config/pipewire/pipewire.conf.d"
+      cat >"$sound/config/pipewire/pipewire.conf.d/null-sink.conf" <<'EOF'
+context.objects = [
+  { factory = adapter
+    args = { factory.name = support.null-audio-sink node.name = "null" media.class = "Audio/Sink"
+             audio.position = [ FL FR ] object.linger = true } }
+]
+EOF
+      serve pipewire
+      appears "$sound/run/pipewire-0" || fail "PipeWire did not start: $(cat "$sound/server.log")"
+      serve wireplumber
+      serve pipewire-pulse ;;
+  esac
+  for _ in $(seq 100); do pa info >/dev/null 2>&1 && break; sleep 0.1; done
+  pa info >/dev/null 2>&1 || fail "no $driver server: $(cat "$sound/server.log")"
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$sound/player" PATH="$prefix/games:$PATH" \
+     XDG_RUNTIME_DIR="$sound/run" SDL_AUDIODRIVER="$driver" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
+  game=$!
+  box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box under $driver: $(cat "$tmp/game.log")"
+  focus "$box"
+  xdotool key Return
+  dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog under $driver"
+  focus "$dialog"
+  xdotool key ctrl+a
+  xdotool type "Hum"
+  xdotool key Return  # the intro plays its sounds
+  for _ in $(seq 100); do [ -n "$(stream_property media.name)" ] && break; sleep 0.1; done
+  streams=$(stream_property media.name)
+  apps=$(stream_property application.name)
+  [ -n "$streams" ] || fail "under $driver the game played nothing: $(cat "$tmp/game.log")"
+  [ "$streams" = "Virtual Zibble" ] || fail "under $driver the mixer names the game's stream $streams"
+  [ "$apps" = "Virtual Zibble" ] || fail "under $driver the mixer names the game $apps"
+  sleep 3
+  close_room
+  stop_servers
+done
+
+echo "8. a reset answered Yes by mistake, a damaged Stats.TXT and a death, each undone from Options > Restore a backup"
 write_stats="$build/tests/vz_write_stats"
 # Waits up to $3 seconds for a visible window titled $1 other than the window $2; prints its id.
 wait_other() {
@@ -286,7 +356,7 @@ blip_back || fail "the death was not undone: $(name), $(weight) kg"
 n=$(find "$work/backups" -name 'Stats-*.TXT' | wc -l)
 [ "$n" -ge 3 ] && [ "$n" -le 24 ] || fail "$n backups"
 
-echo "8. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
+echo "9. a first start on a full disk says why and leaves nothing; with space again the game has all its media"
 if [ "$(id -u)" = 0 ]; then
   full="$tmp/full"; mkdir -p "$full"
   mount -t tmpfs -o size=512k,nr_inodes=64,mode=755 tmpfs "$full" || fail "no tmpfs"
@@ -324,14 +394,14 @@ else
   echo "   skipped: mounting a tmpfs needs root"
 fi
 
-echo "9. the Debian package: its files and its dependencies"
+echo "10. the Debian package: its files and its dependencies"
 (cd "$build" && "$cpack" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/pkg" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || fail "cpack made no .deb: $(cat "$tmp/cpack.log")"
 dpkg-deb -c "$deb" | awk '{print $1, $6}' >"$tmp/files"
 ! awk '{print $2}' "$tmp/files" | grep -v '^\./usr/' | grep -v '^\./$' | grep -q . ||
   fail "files outside /usr: $(awk '{print $2}' "$tmp/files" | grep -v '^\./usr/')"
-grep -q '^-rwxr-xr-x \./usr/bin/virtual-zibble$' "$tmp/files" || fail "no executable /usr/bin/virtual-zibble"
+grep -q '^-rwxr-xr-x \./usr/games/virtual-zibble$' "$tmp/files" || fail "no executable /usr/games/virtual-zibble"
 (cd "$prefix" && find . -type f | sed 's|^\./|./usr/|') | while read -r f; do
   grep -q " $f\$" "$tmp/files" || fail "the package lacks $f"
 done
@@ -342,8 +412,22 @@ for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0
            libjpeg62-turbo fonts-liberation fonts-comic-neue; do
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
+grep -qE "(^|, )qt6-wayland( |,|\$)" <<<"$depends, $(dpkg-deb -f "$deb" Recommends)" ||
+  fail "the package neither depends on nor recommends qt6-wayland"
+# The changelog's newest entry is this version, signed by the package's maintainer.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/virtual-zibble/changelog.gz | gzip -dc >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$release" ] ||
+  fail "the changelog's newest entry is $(dpkg-parsechangelog -l "$tmp/changelog" -S Version)"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer)" = "$(dpkg-deb -f "$deb" Maintainer)" ] ||
+  fail "the changelog is signed by $(dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer), not the maintainer"
+# What Debian's own checker says: no error; its warnings and notes are printed.
+# (As root it first warns that it should not run as root.)
+status=0; lintian --display-info --pedantic --fail-on none "$deb" >"$tmp/lintian.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "lintian did not run: $(cat "$tmp/lintian.log")"
+sed -n 's/^\([WIP]\): /   lintian \1: /p' "$tmp/lintian.log"
+! grep -q '^E: ' "$tmp/lintian.log" || fail "lintian finds errors: $(grep '^E: ' "$tmp/lintian.log")"
 
-echo "10. the package installed, played and removed: the player's folder keeps only the pet"
+echo "11. the package installed, played and removed: the player's folder keeps only the pet"
 if [ "$(id -u)" != 0 ]; then
   echo "   skipped: installing a package needs root"
 elif dpkg-query -W virtual-zibble >/dev/null 2>&1; then
@@ -352,7 +436,7 @@ else
   dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$tmp/dpkg.log")"
   installed_deb=yes
   player="$tmp/player"; mkdir -p "$player"
-  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$player" /usr/bin/virtual-zibble >"$tmp/game.log" 2>&1) &
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$player" /usr/games/virtual-zibble >"$tmp/game.log" 2>&1) &
   game=$!
   first_run /usr "Pip"
   close_room
