@@ -28,6 +28,7 @@ void Settings::Load(const std::string& path) {
     if (path.empty() || !SafeToOpen(path)) return;
     QSettings file(QString::fromStdString(path), QSettings::IniFormat);
     AwayMode = file.value(QStringLiteral("pet/waitsWhileAway"), AwayMode).toBool();
+    NeedNotifications = file.value(QStringLiteral("alerts/notifications"), NeedNotifications).toBool();
 }
 
 bool Settings::Save(const std::string& path) const {
@@ -35,6 +36,7 @@ bool Settings::Save(const std::string& path) const {
     if (!SafeToOpen(path)) return false;
     QSettings file(QString::fromStdString(path), QSettings::IniFormat);
     file.setValue(QStringLiteral("pet/waitsWhileAway"), AwayMode);
+    file.setValue(QStringLiteral("alerts/notifications"), NeedNotifications);
     file.sync();
     return file.status() == QSettings::NoError;
 }

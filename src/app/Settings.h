@@ -8,6 +8,7 @@ namespace vz {
 
 struct Settings {
     bool AwayMode = false;  // the pet's clock stands still while the session is locked
+    bool NeedNotifications = false;  // a need's alert is also a desktop notification while the room is not active
 
     // $XDG_CONFIG_HOME/virtual-zibble/settings.conf, or ~/.config/... when that is unset.
     static std::string DefaultPath();

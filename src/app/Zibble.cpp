@@ -306,6 +306,7 @@ void TForm1::BuildMenu() {
     Maximize = item(Alertmethod1, "&Maximize program", true);
     Preferences->addSeparator();
     AwayMode1 = item(Preferences, "Pet &waits while I'm away", true, false);
+    NeedNotify1 = item(Preferences, "N&otify me when the pet needs me", true, false);
     // One of each is chosen: drawn as radio marks. The handlers still set the marks.
     for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize}}) {
         auto* group = new QActionGroup(this);
@@ -330,6 +331,7 @@ void TForm1::Wire() {
     menu(RenameZibble1, [this] { if (InputName) InputName->RenameZibble1Click(); });
     menu(RestoreBackup1, [this] { if (RestoreBox) RestoreBox->Open(); });
     menu(AwayMode1, [this] { AwayMode1Click(); });
+    menu(NeedNotify1, [this] { NeedNotify1Click(); });
     menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
@@ -564,6 +566,7 @@ namespace vz {
 
 void TForm1::ApplyOptions() {
     AwayMode1->setChecked(options.AwayMode);
+    NeedNotify1->setChecked(options.NeedNotifications);
     if (options.AwayMode && !lockWatcher_ && MakeLockWatcher) {
         lockWatcher_ = MakeLockWatcher();
         if (lockWatcher_) lockWatcher_->OnChanged = [this](bool locked) { SessionLocked(locked); };
@@ -575,6 +578,16 @@ void TForm1::AwayMode1Click() {
     options.AwayMode = !options.AwayMode;
     if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
     ApplyOptions();
+}
+
+void TForm1::NeedNotify1Click() {
+    options.NeedNotifications = !options.NeedNotifications;
+    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
+    ApplyOptions();
+}
+
+void TForm1::NotifyNeed(const std::string& words) {
+    if (options.NeedNotifications && !platform.screen.MainWindowActive()) platform.screen.Notify(words);
 }
 
 void TForm1::SessionLocked(bool locked) {

@@ -123,6 +123,7 @@ public:
     QAction* AlertWav;
     QAction* Maximize;
     QAction* AwayMode1;  // the options of our own, at the end of the menu
+    QAction* NeedNotify1;
     QMenu* Help1;
     QAction* Contents1;
     QAction* AboutVirtualZibble1;
@@ -163,6 +164,9 @@ public:
     Settings options;
     std::string SettingsPath;  // where the options are kept; empty: nowhere
     void AwayMode1Click();
+    void NeedNotify1Click();
+    // A need's words as a desktop notification, when the player asked for them and is in another window.
+    void NotifyNeed(const std::string& words);
     // The desktop session was locked or unlocked. With the away option on, the
     // pet's tick and need timers stand still while it is locked.
     void SessionLocked(bool locked);

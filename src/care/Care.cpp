@@ -144,6 +144,7 @@ void Feeding::EatAnimTimerTimer() {
     p.Weight = WeightAfterMeal(p.Weight, p.MaxWeight, p.MealSize);
     if (p.TreatLevel > 8 && p.TreatEaten) {
         if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
+        f.NotifyNeed("Oooh... I feel sick now!");
         f.SetStatus("Oooh... I feel sick now!");
         f.Image4->show();
         p.Happiness -= 3 + f.platform.random.Roll(4);

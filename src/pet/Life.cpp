@@ -191,6 +191,7 @@ void Mood::ClickSound() {
 void EventTick::RaiseAlert(const std::string& sound, const std::string& words) {
     if (f.AlertWav->isChecked()) f.platform.sound.Play(sound);
     else f.platform.screen.RestoreMainWindow(words);
+    f.NotifyNeed(words);
 }
 
 void EventTick::SetSpeed(int range) {

@@ -18,6 +18,11 @@ Notifier::Notifier(QDBusConnection bus) : bus_(std::move(bus)) {
 }
 
 void Notifier::Post(const QString& text) {
+    if (waiting_) {  // without the id, a second call would add a notification, not replace one
+        next_ = text;
+        return;
+    }
+    waiting_ = true;
     const QString iface = QString::fromLatin1(kService);
     QDBusMessage call = QDBusMessage::createMethodCall(iface, QString::fromLatin1(kPath), iface, QStringLiteral("Notify"));
     QVariantMap hints;
@@ -30,6 +35,8 @@ void Notifier::Post(const QString& text) {
         const QDBusPendingReply<uint> reply = *w;
         if (!reply.isError()) shown_ = reply.value();
         w->deleteLater();
+        waiting_ = false;
+        if (!next_.isEmpty()) Post(std::exchange(next_, QString()));
     });
 }
 

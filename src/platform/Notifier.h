@@ -29,6 +29,8 @@ private Q_SLOTS:
 private:
     QDBusConnection bus_;
     uint shown_ = 0;  // the server's id of our notification on screen; 0 for none
+    bool waiting_ = false;  // for the server's id of the notification just posted
+    QString next_;          // posted meanwhile: it replaces that one once its id is known
     QString token_;
 };
 

@@ -157,6 +157,9 @@ public:
     // Calls the player to the minimized main window with the pet's words: the
     // window is restored where the window system allows it.
     virtual void RestoreMainWindow(const std::string& words) = 0;
+    virtual bool MainWindowActive() const = 0;  // the player is in the room, not in another window
+    // Posts the pet's words as a desktop notification, in place of its earlier one.
+    virtual void Notify(const std::string& words) = 0;
 };
 
 struct Platform {

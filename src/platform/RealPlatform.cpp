@@ -412,6 +412,12 @@ void QtScreen::RestoreMainWindow(const std::string& words) {
     if (MainWindow->isMinimized()) MainWindow->showNormal();
     if (QGuiApplication::applicationState() == Qt::ApplicationActive) return;
     QApplication::alert(MainWindow);
+    Notify(words);
+}
+
+bool QtScreen::MainWindowActive() const { return MainWindow && MainWindow->isActiveWindow(); }
+
+void QtScreen::Notify(const std::string& words) {
     if (!notifier_ && MakeNotifier) notifier_ = MakeNotifier();
     if (notifier_) notifier_->Post(QString::fromStdString(words));
 }

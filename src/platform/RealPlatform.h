@@ -127,6 +127,8 @@ public:
     ~QtScreen() override;
     int BitsPerPixel() const override;
     void RestoreMainWindow(const std::string& words) override;
+    bool MainWindowActive() const override;
+    void Notify(const std::string& words) override;
     QPointer<QWidget> MainWindow;
     // Posts the pet's words where the window cannot be restored; made when first needed.
     std::function<std::unique_ptr<Notifier>()> MakeNotifier;

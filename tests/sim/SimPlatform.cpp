@@ -115,6 +115,8 @@ public:
         ++sim.Restores;
         sim.RestoreWords = words;
     }
+    bool MainWindowActive() const override { return sim.RoomActive; }
+    void Notify(const std::string& words) override { sim.Notifications.push_back(words); }
     SimPlatform& sim;
 };
 }  // namespace

@@ -70,6 +70,8 @@ public:
     int WaveDevices = 1;
     int Restores = 0;
     std::string RestoreWords;  // the words of the last call to restore the room
+    bool RoomActive = true;    // whether the room is the active window
+    std::vector<std::string> Notifications;  // desktop notifications posted, oldest first
 
     void ClearRecords() {
         Sounds.clear();
