@@ -109,6 +109,7 @@ TEST_F(OptionsTest, AMutedYawnTakesAsLongAsAHeardOne) {
     for (const bool muted : {false, true}) {
         SCOPED_TRACE(muted ? "muted" : "heard");
         form.reset();
+        sim.ClearRecords();
         TForm1& f = WithOptions(StartPet(3, 5.0f, 2));
         if (muted) f.Mute1->trigger();
         ASSERT_EQ(sim.Muted, muted);
