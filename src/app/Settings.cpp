@@ -16,12 +16,19 @@ bool SafeToOpen(const std::string& path) {
         return true;
     return CheckRegularFile(path, kMaxSaveFileBytes) == FileRead::Ok;
 }
-}  // namespace
 
-std::string Settings::DefaultPath() {
+// The XDG configuration folder; a relative $XDG_CONFIG_HOME is ignored, as the XDG rules say.
+QString ConfigHome() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
-    return (base + QStringLiteral("/virtual-zibble/settings.conf")).toStdString();
+    return base;
+}
+}  // namespace
+
+std::string Settings::DefaultPath() { return (ConfigHome() + QStringLiteral("/virtual-zibble/settings.conf")).toStdString(); }
+
+std::string Settings::AutostartPath() {
+    return (ConfigHome() + QStringLiteral("/autostart/virtual-zibble.desktop")).toStdString();
 }
 
 void Settings::Load(const std::string& path) {
@@ -29,6 +36,12 @@ void Settings::Load(const std::string& path) {
     QSettings file(QString::fromStdString(path), QSettings::IniFormat);
     AwayMode = file.value(QStringLiteral("pet/waitsWhileAway"), AwayMode).toBool();
     NeedNotifications = file.value(QStringLiteral("alerts/notifications"), NeedNotifications).toBool();
+    bool number = false;
+    const int volume = file.value(QStringLiteral("sound/volume"), Volume).toInt(&number);
+    if (number && volume >= 0 && volume <= 100) Volume = volume;
+    Muted = file.value(QStringLiteral("sound/muted"), Muted).toBool();
+    AlwaysOnTop = file.value(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop).toBool();
+    StartAtLogin = file.value(QStringLiteral("session/startAtLogin"), StartAtLogin).toBool();
 }
 
 bool Settings::Save(const std::string& path) const {
@@ -37,6 +50,10 @@ bool Settings::Save(const std::string& path) const {
     QSettings file(QString::fromStdString(path), QSettings::IniFormat);
     file.setValue(QStringLiteral("pet/waitsWhileAway"), AwayMode);
     file.setValue(QStringLiteral("alerts/notifications"), NeedNotifications);
+    file.setValue(QStringLiteral("sound/volume"), Volume);
+    file.setValue(QStringLiteral("sound/muted"), Muted);
+    file.setValue(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop);
+    file.setValue(QStringLiteral("session/startAtLogin"), StartAtLogin);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -3,6 +3,7 @@
 #include "platform/Front.h"
 
 #include "app/About.h"
+#include "app/Autostart.h"
 #include "app/RestoreBox.h"
 #include "pet/Backups.h"
 #include "platform/SessionLock.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace vz {
 
@@ -79,6 +81,7 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     InjectAnimTimer = timer(500);
     BaseballTimer = timer(70);
     GoTimer = timer(400);
+    CanStayOnTop = QGuiApplication::platformName() == QLatin1String("xcb");
     BuildControls();
     BuildMenu();
     Wire();
@@ -306,9 +309,18 @@ void TForm1::BuildMenu() {
     Maximize = item(Alertmethod1, "&Maximize program", true);
     Preferences->addSeparator();
     AwayMode1 = item(Preferences, "Pet &waits while I'm away", true, false);
-    NeedNotify1 = item(Preferences, "N&otify me when the pet needs me", true, false);
+    NeedNotify1 = item(Preferences, "Notif&y me when the pet needs me", true, false);
+    Volume1 = Preferences->addMenu(QStringLiteral("V&olume"));  // V is Wallpaper visible's
+    Volume100 = item(Volume1, "&100%", true, true);
+    Volume75 = item(Volume1, "&75%", true);
+    Volume50 = item(Volume1, "&50%", true);
+    Volume25 = item(Volume1, "&25%", true);
+    Mute1 = item(Preferences, "&Mute sounds", true, false);
+    OnTop1 = item(Preferences, "Always on &top", true, false);
+    StartAtLogin1 = item(Preferences, "Start at &login", true, false);
     // One of each is chosen: drawn as radio marks. The handlers still set the marks.
-    for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize}}) {
+    for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize},
+                                {Volume100, Volume75, Volume50, Volume25}}) {
         auto* group = new QActionGroup(this);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         for (QAction* a : choices) group->addAction(a);
@@ -332,6 +344,13 @@ void TForm1::Wire() {
     menu(RestoreBackup1, [this] { if (RestoreBox) RestoreBox->Open(); });
     menu(AwayMode1, [this] { AwayMode1Click(); });
     menu(NeedNotify1, [this] { NeedNotify1Click(); });
+    menu(Volume100, [this] { VolumeClick(100); });
+    menu(Volume75, [this] { VolumeClick(75); });
+    menu(Volume50, [this] { VolumeClick(50); });
+    menu(Volume25, [this] { VolumeClick(25); });
+    menu(Mute1, [this] { Mute1Click(); });
+    menu(OnTop1, [this] { OnTop1Click(); });
+    menu(StartAtLogin1, [this] { StartAtLogin1Click(); });
     menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
@@ -529,6 +548,11 @@ void TForm1::Contents1Click() { platform.help.ShowContents(); }
 
 void TForm1::AboutVirtualZibble1Click() {
     if (!AboutBox) return;
+    // A room kept on top would hide the box: transient for it, the box stays above it.
+    AboutBox->winId();
+    if (AboutBox->windowHandle())
+        AboutBox->windowHandle()->setTransientParent(windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? windowHandle()
+                                                                                                      : nullptr);
     AboutBox->show();
     AboutBox->raise();
     AboutBox->activateWindow();
@@ -572,22 +596,85 @@ void TForm1::ApplyOptions() {
         if (lockWatcher_) lockWatcher_->OnChanged = [this](bool locked) { SessionLocked(locked); };
     }
     SuspendForAway();
+    platform.sound.SetVolume(options.Volume, options.Muted);
+    for (const auto& [percent, choice] :
+         std::initializer_list<std::pair<int, QAction*>>{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}})
+        choice->setChecked(options.Volume == percent);
+    Mute1->setChecked(options.Muted);
+    KeepOnTop();
+    // The entry itself says whether the game starts at login: one removed with
+    // the desktop's own startup settings turns the option off.
+    if (!AutostartPath.empty() && IsOurAutostartEntry(AutostartPath) != options.StartAtLogin) {
+        options.StartAtLogin = !options.StartAtLogin;
+        options.Save(SettingsPath);
+    }
+    StartAtLogin1->setChecked(options.StartAtLogin);
+}
+
+void TForm1::SaveOptions() {
+    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
 }
 
 void TForm1::AwayMode1Click() {
     options.AwayMode = !options.AwayMode;
-    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
+    SaveOptions();
     ApplyOptions();
 }
 
 void TForm1::NeedNotify1Click() {
     options.NeedNotifications = !options.NeedNotifications;
-    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
+    SaveOptions();
     ApplyOptions();
 }
 
 void TForm1::NotifyNeed(const std::string& words) {
     if (options.NeedNotifications && !platform.screen.MainWindowActive()) platform.screen.Notify(words);
+void TForm1::VolumeClick(int percent) {
+    options.Volume = percent;
+    SaveOptions();
+    ApplyOptions();
+}
+
+void TForm1::Mute1Click() {
+    options.Muted = !options.Muted;
+    SaveOptions();
+    ApplyOptions();
+}
+
+void TForm1::OnTop1Click() {
+    options.AlwaysOnTop = !options.AlwaysOnTop;
+    SaveOptions();
+    ApplyOptions();
+}
+
+void TForm1::StartAtLogin1Click() {
+    const bool on = !options.StartAtLogin;
+    if (const auto error = on ? WriteAutostartEntry(files.Steps, AutostartPath) : RemoveAutostartEntry(AutostartPath)) {
+        platform.dialogs.Error(*error);
+    } else {
+        options.StartAtLogin = on;
+        SaveOptions();
+    }
+    ApplyOptions();
+}
+
+// Where the window system cannot keep the room on top, the item says so. Qt
+// takes a new stay-on-top flag only by hiding the window: a shown room is
+// shown again where it stood.
+void TForm1::KeepOnTop() {
+    OnTop1->setEnabled(CanStayOnTop);
+    OnTop1->setText(CanStayOnTop ? QStringLiteral("Always on &top")
+                                 : QStringLiteral("Always on &top (not allowed by this window system)"));
+    const bool on = options.AlwaysOnTop && CanStayOnTop;
+    OnTop1->setChecked(on);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) {
+        move(at);
+        show();
+    }
 }
 
 void TForm1::SessionLocked(bool locked) {

@@ -124,6 +124,14 @@ public:
     QAction* Maximize;
     QAction* AwayMode1;  // the options of our own, at the end of the menu
     QAction* NeedNotify1;
+    QMenu* Volume1;
+    QAction* Volume100;
+    QAction* Volume75;
+    QAction* Volume50;
+    QAction* Volume25;
+    QAction* Mute1;
+    QAction* OnTop1;
+    QAction* StartAtLogin1;
     QMenu* Help1;
     QAction* Contents1;
     QAction* AboutVirtualZibble1;
@@ -163,10 +171,18 @@ public:
     // ---- options of our own ------------------------------------------------
     Settings options;
     std::string SettingsPath;  // where the options are kept; empty: nowhere
+    std::string AutostartPath;  // where the autostart entry goes; empty: nowhere
+    // Whether the window system lets a window keep itself above the others:
+    // X11 window managers do, Wayland does not.
+    bool CanStayOnTop = false;
     void AwayMode1Click();
     void NeedNotify1Click();
     // A need's words as a desktop notification, when the player asked for them and is in another window.
     void NotifyNeed(const std::string& words);
+    void VolumeClick(int percent);
+    void Mute1Click();
+    void OnTop1Click();
+    void StartAtLogin1Click();
     // The desktop session was locked or unlocked. With the away option on, the
     // pet's tick and need timers stand still while it is locked.
     void SessionLocked(bool locked);
@@ -262,6 +278,8 @@ private:
     void BuildMenu();
     void Wire();
     void SuspendForAway();
+    void SaveOptions();
+    void KeepOnTop();
     std::unique_ptr<SessionLockWatcher> lockWatcher_;
     bool shownOnce_ = false;
     bool centred_ = false;

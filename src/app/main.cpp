@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     vz::TForm1 form(platform, workDir);
     form.SettingsPath = vz::Settings::DefaultPath();
     form.options.Load(form.SettingsPath);
+    form.AutostartPath = vz::Settings::AutostartPath();
+    platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound
     form.MakeLockWatcher = [] {
         return std::make_unique<vz::SessionLockWatcher>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                         qEnvironmentVariable("XDG_SESSION_ID"));

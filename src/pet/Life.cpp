@@ -188,9 +188,10 @@ void Mood::ClickSound() {
 
 // ---- the event tick -----------------------------------------------------
 
+// Muted, the alert sound is not heard: the room also calls the player as "Maximize program" does.
 void EventTick::RaiseAlert(const std::string& sound, const std::string& words) {
     if (f.AlertWav->isChecked()) f.platform.sound.Play(sound);
-    else f.platform.screen.RestoreMainWindow(words);
+    if (!f.AlertWav->isChecked() || f.options.Muted) f.platform.screen.RestoreMainWindow(words);
     f.NotifyNeed(words);
 }
 

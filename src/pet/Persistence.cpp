@@ -96,7 +96,8 @@ SaveSteps SaveSteps::System() {
     return s;
 }
 
-std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text) {
+std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                         mode_t mode) {
     std::string temp = path + ".XXXXXX";
     const int fd = steps.Create(temp.data());
     if (fd < 0) return std::string("Cannot write ") + path + ": " + std::strerror(errno);
@@ -105,8 +106,8 @@ std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::stri
         ::unlink(temp.c_str());
         return error;
     };
-    // The pet is the player's alone, whatever mode an older save had.
-    ::fchmod(fd, 0600);
+    // Whatever mode an older file had.
+    ::fchmod(fd, mode);
     // Every step is checked: a full disk often shows only at the sync or the close.
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = steps.Write(fd, text.data() + done, text.size() - done);

@@ -23,8 +23,9 @@ struct SaveSteps {
 
 // Writes `text` beside `path` and renames it over the old file once every byte
 // is on the disk; on any failure the old file stays whole and the error's text
-// comes back.
-std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text);
+// comes back. The file gets `mode` (a pet is the player's alone).
+std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                         mode_t mode = 0600);
 // Reads one of the game's small text files whole; false when it cannot.
 bool ReadSmallFile(const std::string& path, std::string& text);
 // Removes temporary save files that a kill at the wrong moment left behind.

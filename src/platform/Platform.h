@@ -94,6 +94,9 @@ public:
     virtual void Play(const std::string& name) = 0;      // asynchronous, cuts off the one playing
     virtual void PlaySync(const std::string& name) = 0;  // returns when it has ended
     virtual int WaveOutDevices() const = 0;
+    // Every sound's volume, in percent of full. Muted, nothing is heard, but a
+    // synchronous sound still holds the program for its whole length.
+    virtual void SetVolume(int percent, bool muted) = 0;
 };
 
 class Dialogs {

@@ -186,6 +186,7 @@ bool SdlSound::Open() {
         return false;
     }
     Mix_AllocateChannels(1);
+    Mix_Volume(-1, mixVolume_);  // a channel opens at full volume
     g_endedFd = ended_[1];
     Mix_ChannelFinished(OnChannelEnded);
     open_ = true;
@@ -275,6 +276,13 @@ void SdlSound::PlaySync(const std::string& name) {
         if (Mix_PlayChannel(0, c->chunk, 0) == 0) WaitForEnd(LengthMs(*c) + 1024 * 1000 / std::max(freq_, 1) + 1);
     }
     rest_.start(quietMs_);
+}
+
+void SdlSound::SetVolume(int percent, bool muted) {
+    // Muted is a volume of 0: the channel still plays, silently, and ends when
+    // the sound would have, so a synchronous sound keeps its length.
+    mixVolume_ = muted ? 0 : std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+    if (open_) Mix_Volume(-1, mixVolume_);
 }
 
 // Sleeps until the channel ends, the time is up or a stop request comes; the

@@ -60,6 +60,8 @@ public:
     // length; a stop request (StopFd readable) ends the wait at once.
     void PlaySync(const std::string& name) override;
     int WaveOutDevices() const override { return present_ ? 1 : 0; }
+    // Through SDL_mixer's own channel volume, kept across the device's rests.
+    void SetVolume(int percent, bool muted) override;
     // Turns readable when the program is asked to stop; -1 for none.
     int StopFd = -1;
 
@@ -76,6 +78,7 @@ private:
     bool present_ = false;
     bool open_ = false;
     int freq_ = 0, channels_ = 0, format_ = 0;  // what the cached chunks were converted to
+    int mixVolume_ = 128;                       // MIX_MAX_VOLUME: full
     std::map<std::string, Chunk*> cache_;
     Chunk* beep_ = nullptr;
     int ended_[2] = {-1, -1};  // a byte each time the channel stops playing

@@ -44,8 +44,16 @@ class SimSound final : public Sound {
 public:
     explicit SimSound(SimPlatform& s) : sim(s) {}
     void Play(const std::string& name) override { sim.Sounds.push_back(name); }
-    void PlaySync(const std::string& name) override { sim.Sounds.push_back("sync:" + name); }
+    void PlaySync(const std::string& name) override {
+        sim.Sounds.push_back("sync:" + name);
+        const auto length = sim.SoundLengthMs.find(name);
+        if (length != sim.SoundLengthMs.end()) sim.AdvanceSilently(length->second);  // handling no event, as the real one
+    }
     int WaveOutDevices() const override { return sim.WaveDevices; }
+    void SetVolume(int percent, bool muted) override {
+        sim.Volume = percent;
+        sim.Muted = muted;
+    }
     SimPlatform& sim;
 };
 

@@ -56,6 +56,10 @@ public:
         std::string Text;
     };
     std::vector<std::string> Sounds;      // "name" asynchronous, "sync:name" synchronous
+    // How long a synchronous sound holds the program; a sound not named here takes no time.
+    std::map<std::string, std::int64_t> SoundLengthMs;
+    int Volume = 100;  // the sound's volume as last set, in percent
+    bool Muted = false;
     std::vector<Box> Boxes;
     std::deque<bool> YesNoAnswers;        // empty: Yes
     std::optional<std::string> OpenFileAnswer;

@@ -1,0 +1,266 @@
+// The options of our own beyond away mode: the sound's volume and mute, a room
+// kept on top, and a start at login. Each one's default leaves the game as it
+// plays without it, and each is kept in our own settings file at once.
+#include "Fixture.h"
+
+#include "app/Autostart.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <sys/stat.h>
+
+namespace vz::test {
+
+class OptionsTest : public RoomTest {
+protected:
+    QTemporaryDir config;  // the player's $XDG_CONFIG_HOME
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); }
+    void TearDown() override {
+        form.reset();
+        if (hadConfig) qputenv("XDG_CONFIG_HOME", oldConfig);
+        else qunsetenv("XDG_CONFIG_HOME");
+    }
+    // The options read and applied as the program does at a start.
+    TForm1& WithOptions(TForm1& f) {
+        f.SettingsPath = Settings::DefaultPath();
+        f.AutostartPath = Settings::AutostartPath();
+        f.options.Load(f.SettingsPath);
+        f.ApplyOptions();
+        return f;
+    }
+    static Settings Saved() {
+        Settings s;
+        s.Load(Settings::DefaultPath());
+        return s;
+    }
+    QStringList ConfigFiles() const {
+        QStringList files;
+        for (QDirIterator it(config.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        return files;
+    }
+    QString Entry() const { return config.path() + "/autostart/virtual-zibble.desktop"; }
+    // The command of a desktop entry.
+    static std::string ExecOf(const QString& path) {
+        for (const QString& line : QString::fromStdString(ReadText(path)).split('\n'))
+            if (line.startsWith("Exec=")) return line.mid(5).toStdString();
+        return {};
+    }
+};
+
+TEST_F(OptionsTest, AtTheirDefaultsTheOptionsChangeNothingAndWriteNothing) {
+    TForm1& f = WithOptions(Ready());
+    EXPECT_EQ(sim.Volume, 100);
+    EXPECT_FALSE(sim.Muted);
+    EXPECT_TRUE(f.Volume100->isChecked());
+    EXPECT_FALSE(f.Mute1->isChecked());
+    EXPECT_FALSE(f.OnTop1->isChecked());
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    ScriptTick(0, {{3, 2}});  // hungry
+    NextTick();
+    EXPECT_TRUE(sim.Played("Alert.wav"));
+    EXPECT_EQ(sim.Restores, 0);
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(ConfigFiles(), QStringList()) << "no settings file, no autostart entry";
+}
+
+// Muted, the need's alert is not heard, so the room calls the player as
+// "Maximize program" does, whatever the alert method.
+TEST_F(OptionsTest, AMutedAlertCallsThePlayerTheOtherWay) {
+    struct Case {
+        const char* what;
+        bool maximize, muted;
+        bool wantSound;  // asked of the sound service (silent when muted)
+        int wantRestores;
+    };
+    const Case cases[] = {
+        {"Play Alert.Wav", false, false, true, 0},
+        {"Play Alert.Wav, muted", false, true, true, 1},
+        {"Maximize program, muted", true, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        sim.Restores = 0;
+        TForm1& f = WithOptions(Ready());
+        if (c.maximize) f.Maximize->trigger();
+        if (c.muted != f.options.Muted) f.Mute1->trigger();
+        EXPECT_EQ(sim.Muted, c.muted);
+        sim.ClearRecords();
+        ScriptTick(0, {{3, 2}});  // hungry
+        NextTick();
+        EXPECT_EQ(f.Status(), "I'm hungry!");
+        EXPECT_EQ(sim.Played("Alert.wav"), c.wantSound);
+        EXPECT_EQ(sim.Restores, c.wantRestores);
+        if (c.wantRestores) EXPECT_EQ(sim.RestoreWords, "I'm hungry!");
+    }
+}
+
+// The nap's yawn holds the game for its length: muted it is not heard, and
+// holds the game just as long.
+TEST_F(OptionsTest, AMutedYawnTakesAsLongAsAHeardOne) {
+    sim.SoundLengthMs["yawn.wav"] = 1700;
+    std::int64_t held[2] = {-1, -1};
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "heard");
+        form.reset();
+        sim.ClearRecords();
+        TForm1& f = WithOptions(StartPet(3, 5.0f, 2));
+        if (muted) f.Mute1->trigger();
+        ASSERT_EQ(sim.Muted, muted);
+        QuietTicks();
+        ScriptTick(7);  // a baby naps
+        const auto tick = f.TimerEvent->OnTimer;
+        f.TimerEvent->OnTimer = [&, tick] {
+            const std::int64_t at = sim.Now();
+            tick();
+            held[muted] = sim.Now() - at;
+        };
+        NextTick();
+        ASSERT_TRUE(Pet().IsNapping);
+        EXPECT_TRUE(sim.Played("sync:yawn.wav"));
+    }
+    EXPECT_GE(held[false], 1700);
+    EXPECT_EQ(held[true], held[false]);
+}
+
+TEST_F(OptionsTest, VolumeAndMuteReachTheSoundAndAreKeptInOurOwnFile) {
+    TForm1& f = WithOptions(Ready());
+    ASSERT_TRUE(f.FormCloseQuery());
+    const std::string prefs = ReadText(PathOf("preferences.TXT"));
+    EXPECT_EQ(f.Volume1->title(), QStringLiteral("V&olume"));
+    struct Step {
+        const char* what;
+        QAction* item;
+        int volume;
+        bool muted;
+    };
+    const Step steps[] = {
+        {"75%", f.Volume75, 75, false},        {"25%", f.Volume25, 25, false},
+        {"mute", f.Mute1, 25, true},           {"50% while muted", f.Volume50, 50, true},
+        {"sound on again", f.Mute1, 50, false}, {"100%", f.Volume100, 100, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.item->trigger();
+        EXPECT_EQ(sim.Volume, s.volume);
+        EXPECT_EQ(sim.Muted, s.muted);
+        for (QAction* choice : f.Volume1->actions())
+            EXPECT_EQ(choice->isChecked(), choice->text() == QString("&%1%").arg(s.volume)) << choice->text().toStdString();
+        EXPECT_EQ(f.Mute1->isChecked(), s.muted);
+        EXPECT_EQ(Saved().Volume, s.volume);
+        EXPECT_EQ(Saved().Muted, s.muted);
+    }
+    f.Volume25->trigger();
+    f.Mute1->trigger();
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefs) << "preferences.TXT keeps its bytes";
+    form.reset();
+    sim.Volume = 100;
+    sim.Muted = false;
+    TForm1& next = WithOptions(Start());
+    EXPECT_EQ(sim.Volume, 25) << "the next start";
+    EXPECT_TRUE(sim.Muted);
+    EXPECT_TRUE(next.Volume25->isChecked());
+    EXPECT_TRUE(next.Mute1->isChecked());
+}
+
+TEST_F(OptionsTest, OnX11AlwaysOnTopKeepsTheRoomAboveWhereItStands) {
+    TForm1& f = Ready();
+    f.CanStayOnTop = true;  // as on X11
+    WithOptions(f);
+    EXPECT_TRUE(f.OnTop1->isEnabled());
+    EXPECT_EQ(f.OnTop1->text(), QStringLiteral("Always on &top"));
+    f.show();
+    f.move(123, 77);
+    const QPoint at = f.pos();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        f.OnTop1->trigger();
+        EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(f.OnTop1->isChecked(), on);
+        EXPECT_TRUE(f.isVisible()) << "the room is shown again";
+        EXPECT_EQ(f.pos(), at);
+        EXPECT_EQ(Saved().AlwaysOnTop, on);
+    }
+    f.OnTop1->trigger();
+    form.reset();
+    TForm1& next = Start();
+    next.CanStayOnTop = true;
+    WithOptions(next);
+    EXPECT_TRUE(next.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the next start";
+    EXPECT_TRUE(next.OnTop1->isChecked());
+}
+
+TEST_F(OptionsTest, WhereTheWindowSystemCannotKeepTheRoomOnTopTheItemSaysSoAndIsOff) {
+    Settings kept;
+    kept.AlwaysOnTop = true;  // chosen in an X11 session
+    ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
+    TForm1& f = Ready();
+    f.CanStayOnTop = false;  // as on Wayland
+    WithOptions(f);
+    EXPECT_FALSE(f.OnTop1->isEnabled());
+    EXPECT_FALSE(f.OnTop1->isChecked());
+    EXPECT_EQ(f.OnTop1->text(), QStringLiteral("Always on &top (not allowed by this window system)"));
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(Saved().AlwaysOnTop) << "kept for a session that allows it";
+}
+
+// The entry starts the installed launcher as its menu entry does, with no
+// argument: a pet started at login ages as one started by hand.
+TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
+    TForm1& f = WithOptions(Ready());
+    EXPECT_EQ(QString::fromStdString(f.AutostartPath), Entry());
+    f.StartAtLogin1->trigger();
+    ASSERT_TRUE(QFileInfo::exists(Entry()));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Entry()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_TRUE(f.StartAtLogin1->isChecked());
+    EXPECT_TRUE(Saved().StartAtLogin);
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(QStringLiteral("desktop-file-validate"), {Entry()});
+    ASSERT_TRUE(validate.waitForFinished(20000)) << "desktop-file-validate did not run";
+    EXPECT_EQ(validate.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(validate.exitCode(), 0);
+    EXPECT_EQ(validate.readAll().toStdString(), "") << "no error, warning or hint";
+    EXPECT_EQ(ExecOf(Entry()), ExecOf(VZ_MEDIA_DIR "/../../packaging/virtual-zibble.desktop"));
+    EXPECT_EQ(ExecOf(Entry()), "virtual-zibble");
+    f.StartAtLogin1->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Entry()));
+    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_FALSE(Saved().StartAtLogin);
+}
+
+// The desktop's own startup settings may take the entry away, or the player
+// may put one of their own under its name: the option follows, and the
+// player's entry is never removed.
+TEST_F(OptionsTest, AnEntryRemovedOrReplacedOutsideTheGameTurnsTheOptionOff) {
+    WithOptions(Ready()).StartAtLogin1->trigger();
+    ASSERT_TRUE(QFileInfo::exists(Entry()));
+    ASSERT_TRUE(QFile::remove(Entry()));
+    form.reset();
+    TForm1& f = WithOptions(Start());
+    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_FALSE(Saved().StartAtLogin);
+    EXPECT_FALSE(QFileInfo::exists(Entry())) << "not written back";
+
+    const std::string mine = "[Desktop Entry]\nType=Application\nName=My pet\nExec=virtual-zibble\n";
+    WriteText(Entry(), mine);
+    Settings kept = Saved();
+    kept.StartAtLogin = true;
+    ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
+    form.reset();
+    TForm1& g = WithOptions(Start());
+    EXPECT_FALSE(g.StartAtLogin1->isChecked());
+    EXPECT_FALSE(RemoveAutostartEntry(Entry()));
+    EXPECT_EQ(ReadText(Entry()), mine);
+}
+
+}  // namespace vz::test
