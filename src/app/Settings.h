@@ -7,9 +7,8 @@
 namespace vz {
 
 struct Settings {
-    bool AwayMode = false;  // the pet's clock stands still while the session is locked
-    bool NeedNotifications = false;  // a need's alert is also a desktop notification while the room is not active
     bool AwayMode = false;     // the pet's clock stands still while the session is locked
+    bool NeedNotifications = false;  // a need's alert is also a desktop notification while the room is not active
     int Volume = 100;          // percent of the mixer's full volume, 0..100
     bool Muted = false;        // nothing heard: alerts call the player as "Maximize program" does
     bool AlwaysOnTop = false;  // the room stays above other windows, where the window system allows it

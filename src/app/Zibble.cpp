@@ -629,6 +629,8 @@ void TForm1::NeedNotify1Click() {
 
 void TForm1::NotifyNeed(const std::string& words) {
     if (options.NeedNotifications && !platform.screen.MainWindowActive()) platform.screen.Notify(words);
+}
+
 void TForm1::VolumeClick(int percent) {
     options.Volume = percent;
     SaveOptions();
