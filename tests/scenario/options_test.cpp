@@ -97,7 +97,9 @@ TEST_F(OptionsTest, AMutedAlertCallsThePlayerTheOtherWay) {
         EXPECT_EQ(f.Status(), "I'm hungry!");
         EXPECT_EQ(sim.Played("Alert.wav"), c.wantSound);
         EXPECT_EQ(sim.Restores, c.wantRestores);
-        if (c.wantRestores) EXPECT_EQ(sim.RestoreWords, "I'm hungry!");
+        if (c.wantRestores) {
+            EXPECT_EQ(sim.RestoreWords, "I'm hungry!");
+        }
     }
 }
 
@@ -259,7 +261,7 @@ TEST_F(OptionsTest, AnEntryRemovedOrReplacedOutsideTheGameTurnsTheOptionOff) {
     form.reset();
     TForm1& g = WithOptions(Start());
     EXPECT_FALSE(g.StartAtLogin1->isChecked());
-    EXPECT_FALSE(RemoveAutostartEntry(Entry()));
+    EXPECT_FALSE(RemoveAutostartEntry(Entry().toStdString()));
     EXPECT_EQ(ReadText(Entry()), mine);
 }
 
