@@ -3,8 +3,9 @@
 # with "Always on top" the window manager keeps the room above (it lists it
 # _NET_WM_STATE_ABOVE, and another program's window comes up under it), without
 # it not, whether the option comes from the settings file at a start or from the
-# Preferences menu, and the room stays where it stood. "Start at login" from the
-# menu writes an autostart entry that desktop-file-validate accepts.
+# Preferences menu; the room stays where it stood, and its About box comes up
+# above it. "Start at login" from the menu writes an autostart entry that
+# desktop-file-validate accepts.
 set -euo pipefail
 bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
 tmp="$(mktemp -d)"
@@ -96,6 +97,17 @@ preferences_item t
 room=$(wait_window "$room_title" 10) || fail "the room did not come back"
 above "$room" || fail "the room is not kept above after the menu"
 [ "$(position "$room")" = "$at" ] || fail "the room moved from $at to $(position "$room")"
+
+echo "3b. the About box comes up over the room kept on top"
+focus "$room"
+xdotool key alt+h
+sleep 0.5
+xdotool key a
+about=$(wait_window "About Zibble version 2.21" 10) || fail "no About box"
+sleep 0.5
+stacked_above "$about" "$room" || fail "the About box is under the room kept on top"
+wmctrl -c "About Zibble version 2.21" || true
+sleep 0.5
 
 echo "4. Start at login from the menu"
 entry="$tmp/config/autostart/virtual-zibble.desktop"

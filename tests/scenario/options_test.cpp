@@ -66,7 +66,7 @@ TEST_F(OptionsTest, AtTheirDefaultsTheOptionsChangeNothingAndWriteNothing) {
     EXPECT_TRUE(sim.Played("Alert.wav"));
     EXPECT_EQ(sim.Restores, 0);
     ASSERT_TRUE(f.FormCloseQuery());
-    EXPECT_EQ(ConfigFiles(), QStringList()) << "no settings file, no autostart entry";
+    EXPECT_EQ(ConfigFiles().join(' ').toStdString(), "") << "no settings file, no autostart entry";
 }
 
 // Muted, the need's alert is not heard, so the room calls the player as

@@ -99,7 +99,10 @@ TEST(Volume, WhatTheDevicePlaysIsScaledOrSilentAndKeepsItsLength) {
         QElapsedTimer held;
         held.start();
         sound.PlaySync("hello.wav");
-        EXPECT_GE(held.elapsed(), lengthMs - 20) << "the sound ended early";
+        // The mixer ends a sound when it hands its last samples to the device,
+        // up to one buffer (1024 samples, 46 ms) before they are heard.
+        EXPECT_GE(held.elapsed(), lengthMs - 1024 * 1000 / 22050 - 10) << "the sound ended early";
+        ASSERT_TRUE(DeviceOpen()) << "nothing was played";
         EXPECT_EQ(Mix_Volume(0, -1), c.mixVolume);
         ASSERT_TRUE(Within(3000, [] { return !DeviceOpen(); }));
         QFile played(out);  // written afresh each time the device opens
