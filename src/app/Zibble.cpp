@@ -66,6 +66,37 @@ QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int wid
 }
 }  // namespace
 
+// While the room is kept on top, the game's other windows that belong to no
+// window of their own (the name dialog, the About box, the help) are made
+// transient for the room as they are shown: the window manager then keeps them
+// above the room, not hidden under it. Boxes and game windows are tied already.
+class AboveRoom final : public QObject {
+public:
+    explicit AboveRoom(QWidget& room) : room_(room) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) Tie(*static_cast<QWidget*>(watched));
+        return false;
+    }
+    void Tie(QWidget& w) {
+        const Qt::WindowType type = w.windowType();
+        if (&w == &room_ || !w.isWindow() || w.parentWidget() || (type != Qt::Window && type != Qt::Dialog)) return;
+        w.winId();
+        QWindow* window = w.windowHandle();
+        if (!window || !room_.windowHandle() || (window->transientParent() && !w.property(kTied).toBool())) return;
+        window->setTransientParent(room_.windowHandle());
+        w.setProperty(kTied, true);
+    }
+    static void Untie(QWidget& w) {
+        if (!w.property(kTied).toBool()) return;
+        if (w.windowHandle()) w.windowHandle()->setTransientParent(nullptr);
+        w.setProperty(kTied, QVariant());
+    }
+
+private:
+    static constexpr const char* kTied = "vzAboveRoom";
+    QWidget& room_;
+};
+
 TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::move(workDir)) {
     setWindowTitle(QStringLiteral("Virtual Zibble 2.21"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -546,11 +577,6 @@ void TForm1::Contents1Click() { platform.help.ShowContents(); }
 
 void TForm1::AboutVirtualZibble1Click() {
     if (!AboutBox) return;
-    // A room kept on top would hide the box: transient for it, the box stays above it.
-    AboutBox->winId();
-    if (AboutBox->windowHandle())
-        AboutBox->windowHandle()->setTransientParent(windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? windowHandle()
-                                                                                                      : nullptr);
     AboutBox->show();
     AboutBox->raise();
     AboutBox->activateWindow();
@@ -663,6 +689,15 @@ void TForm1::KeepOnTop() {
     if (shown) {
         move(at);
         show();
+    }
+    if (on) {
+        if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
+        qApp->installEventFilter(aboveRoom_.get());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) aboveRoom_->Tie(*w);
+    } else if (aboveRoom_) {
+        qApp->removeEventFilter(aboveRoom_.get());
+        for (QWidget* w : QApplication::topLevelWidgets()) AboveRoom::Untie(*w);
     }
 }
 
