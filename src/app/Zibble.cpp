@@ -673,9 +673,10 @@ void TForm1::StartAtLogin1Click() {
     ApplyOptions();
 }
 
-// Where the window system cannot keep the room on top, the item says so. Qt
-// takes a new stay-on-top flag only by hiding the window: a shown room is
-// shown again where it stood.
+// Where the window system cannot keep the room on top, the item says so. A
+// room already made gets the flag through its window, which asks the window
+// manager while it stays mapped: QWidget::setWindowFlags would hide it, and on
+// its next mapping an X11 window manager may place it a frame's height lower.
 void TForm1::KeepOnTop() {
     OnTop1->setEnabled(CanStayOnTop);
     OnTop1->setText(CanStayOnTop ? QStringLiteral("Always on &top")
@@ -683,12 +684,12 @@ void TForm1::KeepOnTop() {
     const bool on = options.AlwaysOnTop && CanStayOnTop;
     OnTop1->setChecked(on);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    const bool shown = isVisible();
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        move(at);
-        show();
+    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if (QWindow* window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
     }
     if (on) {
         if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
