@@ -66,6 +66,37 @@ QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int wid
 }
 }  // namespace
 
+// While the room is kept on top, the game's other windows that belong to no
+// window of their own (the name dialog, the About box, the help) are made
+// transient for the room as they are shown: the window manager then keeps them
+// above the room, not hidden under it. Boxes and game windows are tied already.
+class AboveRoom final : public QObject {
+public:
+    explicit AboveRoom(QWidget& room) : room_(room) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) Tie(*static_cast<QWidget*>(watched));
+        return false;
+    }
+    void Tie(QWidget& w) {
+        const Qt::WindowType type = w.windowType();
+        if (&w == &room_ || !w.isWindow() || w.parentWidget() || (type != Qt::Window && type != Qt::Dialog)) return;
+        w.winId();
+        QWindow* window = w.windowHandle();
+        if (!window || !room_.windowHandle() || (window->transientParent() && !w.property(kTied).toBool())) return;
+        window->setTransientParent(room_.windowHandle());
+        w.setProperty(kTied, true);
+    }
+    static void Untie(QWidget& w) {
+        if (!w.property(kTied).toBool()) return;
+        if (w.windowHandle()) w.windowHandle()->setTransientParent(nullptr);
+        w.setProperty(kTied, QVariant());
+    }
+
+private:
+    static constexpr const char* kTied = "vzAboveRoom";
+    QWidget& room_;
+};
+
 TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::move(workDir)) {
     setWindowTitle(QStringLiteral("Virtual Zibble 2.21"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -548,11 +579,6 @@ void TForm1::Contents1Click() { platform.help.ShowContents(); }
 
 void TForm1::AboutVirtualZibble1Click() {
     if (!AboutBox) return;
-    // A room kept on top would hide the box: transient for it, the box stays above it.
-    AboutBox->winId();
-    if (AboutBox->windowHandle())
-        AboutBox->windowHandle()->setTransientParent(windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? windowHandle()
-                                                                                                      : nullptr);
     AboutBox->show();
     AboutBox->raise();
     AboutBox->activateWindow();
@@ -660,9 +686,10 @@ void TForm1::StartAtLogin1Click() {
     ApplyOptions();
 }
 
-// Where the window system cannot keep the room on top, the item says so. Qt
-// takes a new stay-on-top flag only by hiding the window: a shown room is
-// shown again where it stood.
+// Where the window system cannot keep the room on top, the item says so. A
+// room already made gets the flag through its window, which asks the window
+// manager while it stays mapped: QWidget::setWindowFlags would hide it, and on
+// its next mapping an X11 window manager may place it a frame's height lower.
 void TForm1::KeepOnTop() {
     OnTop1->setEnabled(CanStayOnTop);
     OnTop1->setText(CanStayOnTop ? QStringLiteral("Always on &top")
@@ -670,12 +697,21 @@ void TForm1::KeepOnTop() {
     const bool on = options.AlwaysOnTop && CanStayOnTop;
     OnTop1->setChecked(on);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    const bool shown = isVisible();
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        move(at);
-        show();
+    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if (QWindow* window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+    if (on) {
+        if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
+        qApp->installEventFilter(aboveRoom_.get());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) aboveRoom_->Tie(*w);
+    } else if (aboveRoom_) {
+        qApp->removeEventFilter(aboveRoom_.get());
+        for (QWidget* w : QApplication::topLevelWidgets()) AboveRoom::Untie(*w);
     }
 }
 

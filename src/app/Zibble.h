@@ -34,6 +34,7 @@ class TInputName;
 class TAboutBox;
 class TRestoreBox;
 class SessionLockWatcher;
+class AboveRoom;
 struct Backup;
 class TMMForm;
 class TMemoryForm;
@@ -281,6 +282,7 @@ private:
     void SaveOptions();
     void KeepOnTop();
     std::unique_ptr<SessionLockWatcher> lockWatcher_;
+    std::unique_ptr<AboveRoom> aboveRoom_;  // while the room is kept on top
     bool shownOnce_ = false;
     bool centred_ = false;
 };

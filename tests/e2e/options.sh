@@ -3,8 +3,8 @@
 # with "Always on top" the window manager keeps the room above (it lists it
 # _NET_WM_STATE_ABOVE, and another program's window comes up under it), without
 # it not, whether the option comes from the settings file at a start or from the
-# Preferences menu; the room stays where it stood, and its About box comes up
-# above it. "Start at login" from the menu writes an autostart entry that
+# Preferences menu; the room stays where it stood, and its About box and the
+# name dialog of a reset come up above it. "Start at login" from the menu writes an autostart entry that
 # desktop-file-validate accepts.
 set -euo pipefail
 bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
@@ -24,7 +24,7 @@ wm=""
 game=""
 other=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
   [ -n "$other" ] && kill "$other" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
@@ -108,6 +108,20 @@ sleep 0.5
 stacked_above "$about" "$room" || fail "the About box is under the room kept on top"
 wmctrl -c "About Zibble version 2.21" || true
 sleep 0.5
+
+echo "3c. so does the name dialog of a reset"
+focus "$room"
+xdotool key alt+o
+sleep 0.5
+xdotool key s
+sleep 1
+xdotool key Return  # Yes, reset
+dialog=$(wait_window "Enter a name for your new pet:" 10) || fail "no name dialog after the reset"
+sleep 0.5
+stacked_above "$dialog" "$room" || fail "the name dialog is under the room kept on top"
+focus "$dialog"
+xdotool key Return
+sleep 5  # the intro holds the room
 
 echo "4. Start at login from the menu"
 entry="$tmp/config/autostart/virtual-zibble.desktop"

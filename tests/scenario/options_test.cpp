@@ -186,7 +186,7 @@ TEST_F(OptionsTest, OnX11AlwaysOnTopKeepsTheRoomAboveWhereItStands) {
         f.OnTop1->trigger();
         EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
         EXPECT_EQ(f.OnTop1->isChecked(), on);
-        EXPECT_TRUE(f.isVisible()) << "the room is shown again";
+        EXPECT_TRUE(f.isVisible()) << "the room stays shown";
         EXPECT_EQ(f.pos(), at);
         EXPECT_EQ(Saved().AlwaysOnTop, on);
     }
