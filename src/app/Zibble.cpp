@@ -641,17 +641,15 @@ void TForm1::SaveOptions() {
     if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
 }
 
-void TForm1::AwayMode1Click() {
-    options.AwayMode = !options.AwayMode;
+void TForm1::ToggleOption(bool Settings::*option) {
+    options.*option = !(options.*option);
     SaveOptions();
     ApplyOptions();
 }
 
-void TForm1::NeedNotify1Click() {
-    options.NeedNotifications = !options.NeedNotifications;
-    SaveOptions();
-    ApplyOptions();
-}
+void TForm1::AwayMode1Click() { ToggleOption(&Settings::AwayMode); }
+
+void TForm1::NeedNotify1Click() { ToggleOption(&Settings::NeedNotifications); }
 
 void TForm1::NotifyNeed(const std::string& words) {
     if (options.NeedNotifications && !platform.screen.MainWindowActive()) platform.screen.Notify(words);
@@ -663,17 +661,9 @@ void TForm1::VolumeClick(int percent) {
     ApplyOptions();
 }
 
-void TForm1::Mute1Click() {
-    options.Muted = !options.Muted;
-    SaveOptions();
-    ApplyOptions();
-}
+void TForm1::Mute1Click() { ToggleOption(&Settings::Muted); }
 
-void TForm1::OnTop1Click() {
-    options.AlwaysOnTop = !options.AlwaysOnTop;
-    SaveOptions();
-    ApplyOptions();
-}
+void TForm1::OnTop1Click() { ToggleOption(&Settings::AlwaysOnTop); }
 
 void TForm1::StartAtLogin1Click() {
     const bool on = !options.StartAtLogin;

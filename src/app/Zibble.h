@@ -280,6 +280,7 @@ private:
     void Wire();
     void SuspendForAway();
     void SaveOptions();
+    void ToggleOption(bool Settings::*option);  // a yes-or-no option flipped, kept and applied
     void KeepOnTop();
     std::unique_ptr<SessionLockWatcher> lockWatcher_;
     std::unique_ptr<AboveRoom> aboveRoom_;  // while the room is kept on top

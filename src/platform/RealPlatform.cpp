@@ -413,12 +413,10 @@ void QtScreen::RestoreMainWindow(const std::string& words) {
     // An X11 window manager restores a minimized window when asked. A Wayland
     // client is never told that it is minimized and may not restore itself: a
     // room the player is not in is marked urgent and the pet's words are posted.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (MainWindow->isMinimized()) MainWindow->showNormal();
-        return;
-    }
     if (MainWindow->isMinimized()) MainWindow->showNormal();
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive) return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") ||
+        QGuiApplication::applicationState() == Qt::ApplicationActive)
+        return;
     QApplication::alert(MainWindow);
     Notify(words);
 }
