@@ -7,7 +7,8 @@ const QString kLogin = QStringLiteral("org.freedesktop.login1");
 }
 
 SessionLockWatcher::SessionLockWatcher(QDBusConnection sessionBus, QDBusConnection systemBus,
-                                       const QString& loginSession) {
+                                       const QString& loginSession)
+    : session_(std::move(sessionBus)), system_(std::move(systemBus)) {
     // GNOME's screen saver has a name of its own; KDE, Xfce and others use the freedesktop one.
     const struct {
         const char* path;
@@ -15,13 +16,22 @@ SessionLockWatcher::SessionLockWatcher(QDBusConnection sessionBus, QDBusConnecti
     } savers[] = {{"/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
                   {"/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"}};
     for (const auto& s : savers)
-        sessionBus.connect(QString(), QLatin1String(s.path), QLatin1String(s.interface),
-                           QStringLiteral("ActiveChanged"), this, SLOT(ScreenSaverActive(bool)));
+        Listen(session_, QString(), QLatin1String(s.path), QLatin1String(s.interface), QStringLiteral("ActiveChanged"),
+               SLOT(ScreenSaverActive(bool)));
     if (loginSession.isEmpty()) return;
     const QString path = LoginSessionPath(loginSession);
     const QString session = kLogin + QStringLiteral(".Session");
-    systemBus.connect(kLogin, path, session, QStringLiteral("Lock"), this, SLOT(LoginLocked()));
-    systemBus.connect(kLogin, path, session, QStringLiteral("Unlock"), this, SLOT(LoginUnlocked()));
+    Listen(system_, kLogin, path, session, QStringLiteral("Lock"), SLOT(LoginLocked()));
+    Listen(system_, kLogin, path, session, QStringLiteral("Unlock"), SLOT(LoginUnlocked()));
+}
+
+SessionLockWatcher::~SessionLockWatcher() {
+    for (const Hook& h : hooks_) h.bus->disconnect(h.service, h.path, h.interface, h.name, this, h.slot);
+}
+
+void SessionLockWatcher::Listen(QDBusConnection& bus, const QString& service, const QString& path,
+                                const QString& interface, const QString& name, const char* slot) {
+    if (bus.connect(service, path, interface, name, this, slot)) hooks_.append({&bus, service, path, interface, name, slot});
 }
 
 // The login manager's escaping: letters and digits stay, but not a leading

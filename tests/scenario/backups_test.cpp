@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QProcess>
 #include <QTest>
+#include <chrono>
 #include <random>
 #include <sys/stat.h>
 
@@ -255,6 +256,7 @@ public:
         daemon_.waitForFinished(2000);
     }
     bool Up() const { return connection_ && connection_->isConnected() && sender_->isConnected(); }
+    const QString& Address() const { return address_; }
     QDBusConnection& Connection() { return *connection_; }
     QDBusConnection& Sender() { return *sender_; }
 
@@ -366,6 +368,30 @@ TEST_F(AwayTest, TheOptionIsKeptInOurOwnSettingsFile) {
     EXPECT_FALSE(fromFifo.Save(fifo));
     fromFifo.Load(fifo);
     EXPECT_TRUE(fromFifo.AwayMode);
+}
+
+// The room may drop its watcher just as the last other user of a bus lets it go,
+// as a test's private bus does; Qt then closes the bus on its own thread while
+// the watcher is being destroyed here.
+TEST(SessionLockWatcherTest, ABusLetGoJustBeforeItsWatcherIsNoHazard) {
+    Bus bus(QStringLiteral("vz-test-letgo"));
+    ASSERT_TRUE(bus.Up()) << "dbus-daemon did not start";
+    std::mt19937 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        const QString name = QStringLiteral("vz-test-letgo-%1").arg(i);
+        std::unique_ptr<SessionLockWatcher> watcher;
+        {
+            QDBusConnection connection = QDBusConnection::connectToBus(bus.Address(), name);
+            ASSERT_TRUE(connection.isConnected());
+            watcher = std::make_unique<SessionLockWatcher>(connection, connection, QStringLiteral("c7"));
+            QDBusConnection::disconnectFromBus(name);
+        }
+        // Qt's bus thread needs a few microseconds to start closing: meet it there.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 300);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        watcher.reset();
+    }
 }
 
 }  // namespace vz::test
