@@ -42,6 +42,8 @@ void Settings::Load(const std::string& path) {
     Muted = file.value(QStringLiteral("sound/muted"), Muted).toBool();
     AlwaysOnTop = file.value(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop).toBool();
     StartAtLogin = file.value(QStringLiteral("session/startAtLogin"), StartAtLogin).toBool();
+    const int zoom = file.value(QStringLiteral("window/zoom"), Zoom).toInt(&number);
+    if (number && zoom >= 1 && zoom <= 3) Zoom = zoom;
 }
 
 bool Settings::Save(const std::string& path) const {
@@ -54,6 +56,7 @@ bool Settings::Save(const std::string& path) const {
     file.setValue(QStringLiteral("sound/muted"), Muted);
     file.setValue(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop);
     file.setValue(QStringLiteral("session/startAtLogin"), StartAtLogin);
+    file.setValue(QStringLiteral("window/zoom"), Zoom);
     file.sync();
     return file.status() == QSettings::NoError;
 }

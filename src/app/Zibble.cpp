@@ -349,9 +349,13 @@ void TForm1::BuildMenu() {
     Mute1 = item(Preferences, "&Mute sounds", true, false);
     OnTop1 = item(Preferences, "Always on &top", true, false);
     StartAtLogin1 = item(Preferences, "Start at &login", true, false);
+    Zoom1 = Preferences->addMenu(QStringLiteral("&Zoom"));
+    Zoom1x = item(Zoom1, "&1\u00d7", true, true);
+    Zoom2x = item(Zoom1, "&2\u00d7", true);
+    Zoom3x = item(Zoom1, "&3\u00d7", true);
     // One of each is chosen: drawn as radio marks. The handlers still set the marks.
     for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize},
-                                {Volume100, Volume75, Volume50, Volume25}}) {
+                                {Volume100, Volume75, Volume50, Volume25}, {Zoom1x, Zoom2x, Zoom3x}}) {
         auto* group = new QActionGroup(this);
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         for (QAction* a : choices) group->addAction(a);
@@ -382,6 +386,9 @@ void TForm1::Wire() {
     menu(Mute1, [this] { Mute1Click(); });
     menu(OnTop1, [this] { OnTop1Click(); });
     menu(StartAtLogin1, [this] { StartAtLogin1Click(); });
+    menu(Zoom1x, [this] { ZoomClick(1); });
+    menu(Zoom2x, [this] { ZoomClick(2); });
+    menu(Zoom3x, [this] { ZoomClick(3); });
     menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
@@ -635,6 +642,8 @@ void TForm1::ApplyOptions() {
         options.Save(SettingsPath);
     }
     StartAtLogin1->setChecked(options.StartAtLogin);
+    for (const auto& [zoom, choice] : std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
+        choice->setChecked(options.Zoom == zoom);
 }
 
 void TForm1::SaveOptions() {
@@ -674,6 +683,15 @@ void TForm1::StartAtLogin1Click() {
         SaveOptions();
     }
     ApplyOptions();
+}
+
+// Qt draws every window at one scale, fixed when the program starts.
+void TForm1::ZoomClick(int zoom) {
+    const bool changed = zoom != options.Zoom;
+    options.Zoom = zoom;
+    SaveOptions();
+    ApplyOptions();
+    if (changed && zoom != RunningZoom) platform.dialogs.Information("Virtual Zibble is drawn at the new size from its next start.");
 }
 
 // Where the window system cannot keep the room on top, the item says so. A

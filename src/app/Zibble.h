@@ -133,6 +133,10 @@ public:
     QAction* Mute1;
     QAction* OnTop1;
     QAction* StartAtLogin1;
+    QMenu* Zoom1;
+    QAction* Zoom1x;
+    QAction* Zoom2x;
+    QAction* Zoom3x;
     QMenu* Help1;
     QAction* Contents1;
     QAction* AboutVirtualZibble1;
@@ -175,6 +179,7 @@ public:
     std::string AutostartPath;  // where the autostart entry goes; empty: nowhere
     // Whether the window system lets a window keep itself above the others:
     // X11 window managers do, Wayland does not.
+    int RunningZoom = 1;  // the zoom this start draws at: a new choice shows from the next start
     bool CanStayOnTop = false;
     void AwayMode1Click();
     void NeedNotify1Click();
@@ -184,6 +189,7 @@ public:
     void Mute1Click();
     void OnTop1Click();
     void StartAtLogin1Click();
+    void ZoomClick(int zoom);
     // The desktop session was locked or unlocked. With the away option on, the
     // pet's tick and need timers stand still while it is locked.
     void SessionLocked(bool locked);

@@ -87,7 +87,24 @@ int main(int argc, char** argv) {
     if (const auto shown = ShowCannotStart(argc, argv)) return *shown;
     // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
     ::signal(SIGXFSZ, SIG_IGN);
+    // The zoom is Qt's own scale factor, times any the desktop gives; Qt reads it
+    // once, as the application starts. Programs the game starts (the browser of
+    // the link) keep the desktop's own.
+    vz::Settings early;
+    early.Load(vz::Settings::DefaultPath());
+    const bool desktopScaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
+    if (early.Zoom > 1) {
+        bool ok = false;
+        double scale = desktopScale.toDouble(&ok);
+        if (!ok || scale <= 0) scale = 1;
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * early.Zoom));
+    }
     QApplication app(argc, argv);
+    if (early.Zoom > 1) {
+        if (desktopScaled) qputenv("QT_SCALE_FACTOR", desktopScale);
+        else qunsetenv("QT_SCALE_FACTOR");
+    }
     const QString title = QStringLiteral("Virtual Zibble 2.21");
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
@@ -111,6 +128,7 @@ int main(int argc, char** argv) {
     vz::TForm1 form(platform, workDir);
     form.SettingsPath = vz::Settings::DefaultPath();
     form.options.Load(form.SettingsPath);
+    form.RunningZoom = early.Zoom;
     form.AutostartPath = vz::Settings::AutostartPath();
     platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound
     form.MakeLockWatcher = [] {

@@ -370,9 +370,20 @@ QtCursors::~QtCursors() {
 void QtCursors::Load(int slot, const std::string& resourceName) {
     QImage image;
     QPoint hot;
-    if (CursorResource(resourceName, image, hot))
-        slots_[slot] = QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
-    else
+    if (CursorResource(resourceName, image, hot)) {
+        // Qt does not scale a picture cursor with the windows: at a zoom, or on a
+        // desktop that scales, it is scaled here the same way, pixel for pixel.
+        const qreal scale = qApp->devicePixelRatio();
+        QPixmap picture = QPixmap::fromImage(image);
+        if (scale != 1) {
+            const QSize size(qRound(image.width() * scale), qRound(image.height() * scale));
+            picture = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            picture.setDevicePixelRatio(scale);
+            // X11 takes the hot spot in the picture's own pixels; Wayland in the window's.
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) hot = QPoint(qRound(hot.x() * scale), qRound(hot.y() * scale));
+        }
+        slots_[slot] = QCursor(picture, hot.x(), hot.y());
+    } else
         slots_[slot] = QCursor(Qt::ArrowCursor);
 }
 

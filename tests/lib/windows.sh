@@ -32,9 +32,10 @@ watch_decoder() {
 }
 
 # Starts a private Xvfb on a display it finds free itself (no clash with another
-# test's server), then openbox. Sets DISPLAY, xvfb and wm; $1 is a scratch folder.
+# test's server), then openbox. Sets DISPLAY, xvfb and wm; $1 is a scratch folder,
+# $2 the screen's size (1024x768 unless given).
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/xvfb-display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x24" -nolisten tcp 3>"$1/xvfb-display" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$1/xvfb-display" ] && break; sleep 0.1; done
   [ -s "$1/xvfb-display" ] || return 1

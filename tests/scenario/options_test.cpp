@@ -61,6 +61,7 @@ TEST_F(OptionsTest, AtTheirDefaultsTheOptionsChangeNothingAndWriteNothing) {
     EXPECT_FALSE(f.OnTop1->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_TRUE(f.Zoom1x->isChecked());
     ScriptTick(0, {{3, 2}});  // hungry
     NextTick();
     EXPECT_TRUE(sim.Played("Alert.wav"));
@@ -170,6 +171,47 @@ TEST_F(OptionsTest, VolumeAndMuteReachTheSoundAndAreKeptInOurOwnFile) {
     EXPECT_TRUE(sim.Muted);
     EXPECT_TRUE(next.Volume25->isChecked());
     EXPECT_TRUE(next.Mute1->isChecked());
+}
+
+// The scale is fixed as the program starts: a new zoom is kept and said to show
+// from the next start, which reads it before any window.
+TEST_F(OptionsTest, AZoomIsKeptAndShowsFromTheNextStart) {
+    TForm1& f = WithOptions(Ready());
+    ASSERT_TRUE(f.FormCloseQuery());
+    const std::string prefs = ReadText(PathOf("preferences.TXT"));
+    struct Step {
+        const char* what;
+        QAction* item;
+        int kept;
+        bool said;  // whether a box says the size changes at the next start
+    };
+    const Step steps[] = {
+        {"3x", f.Zoom3x, 3, true},  {"3x again", f.Zoom3x, 3, false}, {"2x", f.Zoom2x, 2, true},
+        {"back to 1x", f.Zoom1x, 1, false}, {"2x once more", f.Zoom2x, 2, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        sim.Boxes.clear();
+        s.item->trigger();
+        EXPECT_EQ(Saved().Zoom, s.kept);
+        for (QAction* choice : f.Zoom1->actions())
+            EXPECT_EQ(choice->isChecked(), choice == s.item) << choice->text().toStdString();
+        ASSERT_EQ(sim.Boxes.size(), s.said ? 1u : 0u);
+        if (s.said) {
+            EXPECT_EQ(sim.Boxes[0].Text, "Virtual Zibble is drawn at the new size from its next start.");
+        }
+    }
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefs) << "preferences.TXT keeps its bytes";
+    form.reset();
+    TForm1& next = WithOptions(Start());
+    EXPECT_TRUE(next.Zoom2x->isChecked()) << "the next start";
+
+    // A zoom the game does not offer, or no number, is the default.
+    for (const char* bad : {"0", "4", "-2", "big"}) {
+        WriteText(QString::fromStdString(Settings::DefaultPath()), std::string("[window]\nzoom=") + bad + "\n");
+        EXPECT_EQ(Saved().Zoom, 1) << bad;
+    }
 }
 
 TEST_F(OptionsTest, OnX11AlwaysOnTopKeepsTheRoomAboveWhereItStands) {
