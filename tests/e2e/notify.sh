@@ -29,6 +29,7 @@ if [ "${VZ_NOTIFY_INSIDE:-}" != 1 ]; then
   printf '%s\n' '[global]' 'idle_threshold = 0' 'stack_duplicates = false' '[urgency_normal]' 'timeout = 0' >"$tmp/config/dunst/dunstrc"
   mkdir -m 700 "$tmp/run"
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy
+  export VZ_HOME="$tmp/work"  # where the installed launcher plays, when it is the program under test
   source "$here/../lib/windows.sh"
   start_x "$tmp" || { echo "notify FAILED: Xvfb did not start"; exit 1; }
   status=0
@@ -44,15 +45,9 @@ cleanup_inside() {
 }
 trap cleanup_inside EXIT
 fail() { echo "notify FAILED: $*"; import -window root "$tmp/failure.png" 2>/dev/null || true; exit 1; }
-source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-dunst -config "$XDG_CONFIG_HOME/dunst/dunstrc" >"$tmp/dunst.log" 2>&1 &
-notifier=$!
-has_server() {  # asked without starting a second server through D-Bus activation
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q true
-}
-for _ in $(seq 50); do has_server && break; sleep 0.1; done
-has_server || fail "no notification server: $(cat "$tmp/dunst.log")"
+source "$here/../lib/windows.sh"
+source "$here/../lib/notifier.sh"
+start_notifier "$XDG_CONFIG_HOME/dunst/dunstrc" "$tmp/dunst.log" || fail "no notification server: $(cat "$tmp/dunst.log")"
 shown() { dunstctl count displayed; }
 kept() { dunstctl count history; }
 

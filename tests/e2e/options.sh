@@ -17,6 +17,7 @@ export SDL_AUDIODRIVER=dummy
 mkdir -m 700 "$tmp/run" "$tmp/config"
 # The player's own settings and autostart folder, and a private runtime folder.
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" XDG_CONFIG_HOME="$tmp/config"
+export VZ_HOME="$work"  # where the installed launcher plays, when it is the program under test
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 xvfb=""

@@ -13,6 +13,7 @@ rm -f "$work"/[Ss]tats.* "$work"/[Pp]references.*
 printf '\r\n300\r\n1\r\n0\r\n' >"$work/preferences.TXT"
 mkdir -m 700 "$tmp/run" "$tmp/config"
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" XDG_CONFIG_HOME="$tmp/config"
+export VZ_HOME="$work"  # where the installed launcher plays, when it is the program under test
 
 xvfb=""
 wm=""

@@ -7,7 +7,8 @@ picture (XFixes), moves and clicks the real pointer (XTest). Steps:
      own sizes; 3x is chosen from the Preferences menu and kept;
   2. at the next start every window is three times its size, the pictures of
      the room are the 1x pictures scaled pixel for pixel, and so is the pointer;
-  3. at 3x Master Mind, baseball and the saucers are played by the mouse.
+  3. at 3x Master Mind, baseball and the saucers are played by the mouse;
+  4. on a desktop that scales by 2 (QT_SCALE_FACTOR), 2x draws at 4x.
 """
 import argparse
 import ctypes
@@ -201,7 +202,7 @@ class Game:
         self.process = None
         self.starts = 0
 
-    def start(self, weight, age):
+    def start(self, weight, age, desktop_scale=None):
         day = int(time.strftime("%w")) + 1
         subprocess.run([self.args.write_stats, os.path.join(self.args.work, "Stats.TXT"), "3", str(weight), str(age),
                         "80", str(day), "Zorg"], check=True)
@@ -210,6 +211,8 @@ class Game:
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", FAKETIME=f"@{self.args.noon}",
                    FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=self.args.faketime_lib,
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0")
+        if desktop_scale:
+            env["QT_SCALE_FACTOR"] = desktop_scale
         # The splash lasts as long as its dissolve: its size is read the moment it shows.
         watch = subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Splash$",
                                   "getwindowgeometry", "--shell", "%1"], stdout=subprocess.PIPE, text=True)
@@ -421,6 +424,21 @@ def play(args):
         raise Failure(f"{hits} saucers hit by the mouse at 3x")
     print(f"   saucers: {hits} hit by clicks")
     game.stop()
+
+    step("4. the zoom multiplies the desktop's own scale: 2x on a desktop that scales by 2")
+    with open(settings, "w") as f:
+        f.write("[window]\nzoom=2\n")
+    room, _ = game.start(0, 12, desktop_scale="2")
+    if size(room) != (ROOM_W * 4, (ROOM_H + top1) * 4):
+        raise Failure(f"the room is {size(room)}, not four times {ROOM_W} x {ROOM_H + top1}")
+    point(room, 150 * 4, (top1 + 100) * 4)
+    time.sleep(0.5)
+    w4, h4, x4, y4, _ = pointer_picture()
+    if (w4, h4, x4, y4) != (w1 * 4, h1 * 4, x1 * 4, y1 * 4):
+        raise Failure(f"the pointer is {w4}x{h4} with its hot spot at {x4},{y4}, not four times the 1x one")
+    room4 = size(room)
+    game.stop()
+    print(f"   room {room4}, the pointer {w4}x{h4}")
 
 
 def wait_for_boom(window, boom):

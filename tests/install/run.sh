@@ -10,7 +10,8 @@
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
 # Last, the Debian package: its files, its dependencies and what lintian says
-# of it, and (as root) that removing it leaves only the pet in the player's folder.
+# of it, and (as root) that the installed game's options of our own work end to
+# end and that removing it leaves only the pet in the player's folder.
 #
 #   run.sh BUILD_DIR SOURCE_DIR CMAKE CPACK
 set -euo pipefail
@@ -444,6 +445,12 @@ else
   game=$!
   first_run /usr "Pip"
   close_room
+  echo "   the options of our own, end to end on the installed game:"
+  for t in options notify zoom; do
+    out=$(bash "$src/tests/e2e/$t.sh" /usr/games/virtual-zibble /usr/share/virtual-zibble "$build/tests/vz_write_stats" 2>&1) ||
+      fail "$t on the installed game: $out"
+    echo "   $(echo "$out" | tail -n 1)"
+  done
   dpkg -r virtual-zibble >"$tmp/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$tmp/dpkg.log")"
   installed_deb=""
   [ ! -e /usr/share/virtual-zibble ] || fail "dpkg -r left /usr/share/virtual-zibble: $(ls -A /usr/share/virtual-zibble)"

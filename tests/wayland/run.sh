@@ -70,15 +70,9 @@ done
 mkdir -p "$HOME/.config/dunst"
 printf '%s\n' '[global]' 'idle_threshold = 0' '[urgency_low]' 'timeout = 1' '[urgency_normal]' 'timeout = 1' \
   '[urgency_critical]' 'timeout = 1' >"$HOME/.config/dunst/dunstrc"
-env -u WAYLAND_DISPLAY dunst -config "$HOME/.config/dunst/dunstrc" >"$tmp/dunst.log" 2>&1 &
-notifier=$!
-# Asked without activating it: D-Bus would start a second server.
-has_server() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q true
-}
-for _ in $(seq 50); do has_server && break; sleep 0.1; done
-has_server || { echo "wayland FAILED: no notification server: $(cat "$tmp/dunst.log")"; exit 1; }
+source "$here/../lib/notifier.sh"
+start_notifier "$HOME/.config/dunst/dunstrc" "$tmp/dunst.log" ||
+  { echo "wayland FAILED: no notification server: $(cat "$tmp/dunst.log")"; exit 1; }
 
 cd "$tmp/work"
 noon="$(date '+%Y-%m-%d') 12:00:00"
