@@ -5,7 +5,8 @@ Reads windows and their states over the accessibility bus, finds windows on
 screen in screenshots of the compositor's output (a plain background), clicks
 and types with xdotool into the compositor, and reads the notification
 server's history. Steps:
-  1. the room comes up native, at its size;
+  1. the room comes up native, at its size, its "Always on top" disabled as
+     not allowed there;
   2. a second start, while another program has the keyboard, activates the room;
   3. with Master Mind open, a click on the held room leaves Master Mind in
      front with the keyboard, and its game goes on;
@@ -163,6 +164,14 @@ class Run:
         if w != frame.x + 2 * FRAME or h < frame.y + FRAME:
             raise Failure(f"the room's window is {w} x {h} on screen, its content {frame.x} x {frame.y}")
         print(f"   the room: {w} x {h} at {x},{y}; its ground 301 x 250")
+
+        step("Always on top: Wayland lets no program keep itself on top, and the item says so")
+        words = "Always on top (not allowed by this window system)"
+        item = wait_for("the item", lambda: find(room, name=words), 10)
+        held = {STATE.ENABLED, STATE.SENSITIVE, STATE.CHECKED} & set(bus.states(item))
+        if held:
+            raise Failure(f"the item is {', '.join(STATE(s).value_nick for s in held)}")
+        print(f"   {words!r}: disabled, off")
 
         step("a second start activates the first copy")
         other = self.other_program()
