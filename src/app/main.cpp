@@ -94,12 +94,11 @@ int main(int argc, char** argv) {
     early.Load(vz::Settings::DefaultPath());
     const bool desktopScaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
     const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
-    if (early.Zoom > 1) {
-        bool ok = false;
-        double scale = desktopScale.toDouble(&ok);
-        if (!ok || scale <= 0) scale = 1;
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * early.Zoom));
-    }
+    bool knownScale = false;
+    double toolkitScale = desktopScale.toDouble(&knownScale);
+    if (!knownScale || toolkitScale <= 0) toolkitScale = 1;
+    toolkitScale *= early.Zoom;
+    if (early.Zoom > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(toolkitScale));
     QApplication app(argc, argv);
     if (early.Zoom > 1) {
         if (desktopScaled) qputenv("QT_SCALE_FACTOR", desktopScale);
@@ -124,6 +123,7 @@ int main(int argc, char** argv) {
     const std::string workDir = QDir::currentPath().toStdString();
     vz::RealPlatform real(workDir);
     vz::Platform& platform = real.Get();
+    real.CursorService().ToolkitScale = toolkitScale;
 
     vz::TForm1 form(platform, workDir);
     form.SettingsPath = vz::Settings::DefaultPath();

@@ -373,14 +373,18 @@ void QtCursors::Load(int slot, const std::string& resourceName) {
     if (CursorResource(resourceName, image, hot)) {
         // Qt does not scale a picture cursor with the windows: at a zoom, or on a
         // desktop that scales, it is scaled here the same way, pixel for pixel.
+        // X11 takes the picture and its hot spot in the screen's pixels. Wayland
+        // takes the hot spot in the surface's units, which Qt's own factor
+        // enlarges, and the picture at the screen's scale.
         const qreal scale = qApp->devicePixelRatio();
         QPixmap picture = QPixmap::fromImage(image);
         if (scale != 1) {
             const QSize size(qRound(image.width() * scale), qRound(image.height() * scale));
             picture = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            picture.setDevicePixelRatio(scale);
-            // X11 takes the hot spot in the picture's own pixels; Wayland in the window's.
-            if (QGuiApplication::platformName() == QLatin1String("xcb")) hot = QPoint(qRound(hot.x() * scale), qRound(hot.y() * scale));
+            const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+            const qreal hotScale = x11 ? scale : ToolkitScale;
+            picture.setDevicePixelRatio(x11 ? scale : scale / ToolkitScale);
+            hot = QPoint(qRound(hot.x() * hotScale), qRound(hot.y() * hotScale));
         }
         slots_[slot] = QCursor(picture, hot.x(), hot.y());
     } else

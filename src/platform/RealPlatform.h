@@ -103,6 +103,9 @@ public:
     void Load(int slot, const std::string& resourceName) override;
     void SetCurrent(int slot) override;
     int Current() const override { return current_; }
+    // How much of the windows' scale is Qt's own factor (the zoom, times any
+    // QT_SCALE_FACTOR of the desktop's) rather than the screen's.
+    qreal ToolkitScale = 1;
 
 private:
     std::map<int, QCursor> slots_;
@@ -149,6 +152,7 @@ public:
     QtScreen& ScreenService() { return screen_; }
     SdlSound& SoundService() { return sound_; }
     RealWaiter& WaiterService() { return waiter_; }
+    QtCursors& CursorService() { return cursors_; }
 
 private:
     RealClock clock_;
