@@ -6,7 +6,8 @@
 # the saves alone in a private per-user folder and the media read where they
 # are installed, a second start that finds the pet and clears the copies an
 # earlier version left, and a pet left in ~/VirtualZibble found where it is.
-# A private PulseAudio server (and PipeWire, when asked for) hears the game's sounds under its own name.
+# A private PulseAudio server (and PipeWire, when asked for) hears the game's sounds under its own name,
+# at the volume of our own settings, and nothing when muted.
 # As root: a first start on a full disk says why in a box and leaves nothing
 # behind, and once space is freed the game plays with all its media.
 # Last, the Debian package: its files, its dependencies and what lintian says
@@ -211,7 +212,7 @@ close_room
 [ "$(mode "$old/VirtualZibble")" = 700 ] || fail "~/VirtualZibble is $(mode "$old/VirtualZibble"), not private"
 [ ! -e "$old/.local/share/virtual-zibble" ] || fail "a second, empty pet folder was made"
 
-echo "7. under PulseAudio (and PipeWire, when asked for) the mixer lists the game's sounds as Virtual Zibble"
+echo "7. under PulseAudio (and PipeWire, when asked for) the mixer lists the game's sounds as Virtual Zibble, at their volume"
 # Each sound server is private: its own runtime folder, home, settings and
 # D-Bus session, and a null sink to play into. Started as root, PulseAudio
 # warns that it is meant for users, and runs.
@@ -280,6 +281,31 @@ EOF
   [ "$apps" = "Virtual Zibble" ] || fail "under $driver the mixer names the game $apps"
   sleep 3
   close_room
+  # Our own volume and mute, heard at the sink: the loudest sample of a start
+  # (its splash plays cool.wav) at full volume, at 25% and muted.
+  heard=()
+  for setting in "volume=100" "volume=25" "muted=true"; do
+    mkdir -p "$sound/player/.config/virtual-zibble"
+    printf '[sound]\n%s\n' "$setting" >"$sound/player/.config/virtual-zibble/settings.conf"
+    XDG_RUNTIME_DIR="$sound/run" HOME="$sound" parec -d null.monitor --raw --format=s16le --rate=44100 \
+      --channels=2 >"$sound/heard.raw" 2>>"$sound/server.log" &
+    recorder=$!
+    servers="$servers $recorder"
+    (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$sound/player" XDG_CONFIG_HOME="$sound/player/.config" \
+       PATH="$prefix/games:$PATH" XDG_RUNTIME_DIR="$sound/run" SDL_AUDIODRIVER="$driver" sh -c "$exec_line" \
+       >"$tmp/game.log" 2>&1) &
+    game=$!
+    wait_window "Virtual Zibble 2.21" 60 >/dev/null || fail "no room under $driver with $setting: $(cat "$tmp/game.log")"
+    sleep 3
+    close_room
+    kill "$recorder"; wait "$recorder" 2>/dev/null || true
+    heard+=("$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$sound/heard.raw" -n stat 2>&1 |
+               sed -n 's/^Maximum amplitude: *//p')")
+  done
+  echo "   loudest sample heard at 100%, 25% and muted: ${heard[*]}"
+  awk -v full="${heard[0]}" -v quarter="${heard[1]}" -v muted="${heard[2]}" \
+    'BEGIN { exit !(full > 0.1 && quarter > 0.15 * full && quarter < 0.35 * full && muted < 0.001) }' ||
+    fail "under $driver the volume and mute are not heard as set: ${heard[*]} at 100%, 25% and muted"
   stop_servers
 done
 
