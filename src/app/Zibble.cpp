@@ -642,7 +642,8 @@ void TForm1::ApplyOptions() {
         options.Save(SettingsPath);
     }
     StartAtLogin1->setChecked(options.StartAtLogin);
-    for (const auto& [zoom, choice] : std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
+    for (const auto& [zoom, choice] :
+         std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
         choice->setChecked(options.Zoom == zoom);
 }
 
@@ -691,7 +692,8 @@ void TForm1::ZoomClick(int zoom) {
     options.Zoom = zoom;
     SaveOptions();
     ApplyOptions();
-    if (changed && zoom != RunningZoom) platform.dialogs.Information("Virtual Zibble is drawn at the new size from its next start.");
+    if (changed && zoom != RunningZoom)
+        platform.dialogs.Information("Virtual Zibble is drawn at the new size from its next start.");
 }
 
 // Where the window system cannot keep the room on top, the item says so. A

@@ -387,8 +387,9 @@ void QtCursors::Load(int slot, const std::string& resourceName) {
             hot = QPoint(qRound(hot.x() * hotScale), qRound(hot.y() * hotScale));
         }
         slots_[slot] = QCursor(picture, hot.x(), hot.y());
-    } else
+    } else {
         slots_[slot] = QCursor(Qt::ArrowCursor);
+    }
 }
 
 void QtCursors::SetCurrent(int slot) {

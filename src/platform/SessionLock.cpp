@@ -31,7 +31,8 @@ SessionLockWatcher::~SessionLockWatcher() {
 
 void SessionLockWatcher::Listen(QDBusConnection& bus, const QString& service, const QString& path,
                                 const QString& interface, const QString& name, const char* slot) {
-    if (bus.connect(service, path, interface, name, this, slot)) hooks_.append({&bus, service, path, interface, name, slot});
+    if (bus.connect(service, path, interface, name, this, slot))
+        hooks_.append({&bus, service, path, interface, name, slot});
 }
 
 // The login manager's escaping: letters and digits stay, but not a leading
