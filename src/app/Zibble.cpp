@@ -112,7 +112,7 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     InjectAnimTimer = timer(500);
     BaseballTimer = timer(70);
     GoTimer = timer(400);
-    CanStayOnTop = QGuiApplication::platformName() == QLatin1String("xcb");
+    CanStayOnTop = OnX11();
     BuildControls();
     BuildMenu();
     Wire();

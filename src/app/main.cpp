@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
 
     vz::TForm1 form(platform, workDir);
     form.SettingsPath = vz::Settings::DefaultPath();
-    form.options.Load(form.SettingsPath);
+    form.options = early;  // read once, before the application
     form.RunningZoom = early.Zoom;
     form.AutostartPath = vz::Settings::AutostartPath();
     platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound

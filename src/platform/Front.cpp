@@ -18,11 +18,12 @@
 
 namespace vz {
 
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 namespace {
 
 constexpr char kRemapping[] = "vzRemapping";
 
-bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {

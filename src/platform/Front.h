@@ -11,6 +11,10 @@ class QWidget;
 
 namespace vz {
 
+// Whether the windows are X11's (through XCB): the window manager then restores
+// and keeps windows on top as asked, and takes a pointer's hot spot in pixels.
+bool OnX11();
+
 // Asks for the window to come to the front with the keyboard, with the token a
 // launcher handed over (an XDG activation token on Wayland, a startup id on
 // X11), if any. Where the window is not active a moment later it is mapped

@@ -381,7 +381,7 @@ void QtCursors::Load(int slot, const std::string& resourceName) {
         if (scale != 1) {
             const QSize size(qRound(image.width() * scale), qRound(image.height() * scale));
             picture = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+            const bool x11 = OnX11();
             const qreal hotScale = x11 ? scale : ToolkitScale;
             picture.setDevicePixelRatio(x11 ? scale : scale / ToolkitScale);
             hot = QPoint(qRound(hot.x() * hotScale), qRound(hot.y() * hotScale));
@@ -430,9 +430,7 @@ void QtScreen::RestoreMainWindow(const std::string& words) {
     // client is never told that it is minimized and may not restore itself: a
     // room the player is not in is marked urgent and the pet's words are posted.
     if (MainWindow->isMinimized()) MainWindow->showNormal();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") ||
-        QGuiApplication::applicationState() == Qt::ApplicationActive)
-        return;
+    if (OnX11() || QGuiApplication::applicationState() == Qt::ApplicationActive) return;
     QApplication::alert(MainWindow);
     Notify(words);
 }
