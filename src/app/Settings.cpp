@@ -1,20 +1,74 @@
 #include "app/Settings.h"
 
+#include "pet/Persistence.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <map>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace vz {
 
 namespace {
-// QSettings reads the file before it writes it: it may only see a missing file
-// or a small regular one, never a FIFO or a device that would hold the game.
-bool SafeToOpen(const std::string& path) {
-    if (!QFileInfo::exists(QString::fromStdString(path)) && !QFileInfo(QString::fromStdString(path)).isSymLink())
-        return true;
-    return CheckRegularFile(path, kMaxSaveFileBytes) == FileRead::Ok;
+// Every option once: where it is kept, and which values it takes. The default
+// is the member's own initial value; an entry that is missing, unreadable or
+// out of bounds keeps it.
+struct Row {
+    const char* section;
+    const char* key;
+    bool Settings::*flag;
+    int Settings::*number;
+    int low, high;
+};
+constexpr Row kRows[] = {
+    {"pet", "waitsWhileAway", &Settings::AwayMode, nullptr, 0, 0},
+    {"alerts", "notifications", &Settings::NeedNotifications, nullptr, 0, 0},
+    {"sound", "volume", nullptr, &Settings::Volume, 0, 100},
+    {"sound", "muted", &Settings::Muted, nullptr, 0, 0},
+    {"window", "alwaysOnTop", &Settings::AlwaysOnTop, nullptr, 0, 0},
+    {"session", "startAtLogin", &Settings::StartAtLogin, nullptr, 0, 0},
+    {"window", "zoom", nullptr, &Settings::Zoom, 1, 3},
+};
+
+// The file as sections of keys and values, in the order they stand; entries the
+// game does not know (a later version's) are written back as they were.
+using Section = std::vector<std::pair<QString, QString>>;
+using Entries = std::vector<std::pair<QString, Section>>;
+
+QString* Find(Entries& entries, const QString& section, const QString& key, bool make) {
+    auto s = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == section; });
+    if (s == entries.end()) {
+        if (!make) return nullptr;
+        entries.push_back({section, {}});
+        s = entries.end() - 1;
+    }
+    for (auto& [k, v] : s->second)
+        if (k == key) return &v;
+    if (!make) return nullptr;
+    s->second.push_back({key, QString()});
+    return &s->second.back().second;
+}
+
+// A settings file may only be missing or a small regular file, never a FIFO or
+// a device that would hold the game.
+bool ReadEntries(const std::string& path, Entries& entries) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxSaveFileBytes, bytes) != FileRead::Ok) return false;
+    QString section = QStringLiteral("General");
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+        } else if (const int eq = int(line.indexOf(QLatin1Char('='))); eq > 0 && !line.startsWith(QLatin1Char(';'))) {
+            *Find(entries, section, line.left(eq).trimmed(), true) = line.mid(eq + 1).trimmed();
+        }
+    }
+    return true;
 }
 
 // The XDG configuration folder; a relative $XDG_CONFIG_HOME is ignored, as the XDG rules say.
@@ -32,33 +86,45 @@ std::string Settings::AutostartPath() {
 }
 
 void Settings::Load(const std::string& path) {
-    if (path.empty() || !SafeToOpen(path)) return;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    AwayMode = file.value(QStringLiteral("pet/waitsWhileAway"), AwayMode).toBool();
-    NeedNotifications = file.value(QStringLiteral("alerts/notifications"), NeedNotifications).toBool();
-    bool number = false;
-    const int volume = file.value(QStringLiteral("sound/volume"), Volume).toInt(&number);
-    if (number && volume >= 0 && volume <= 100) Volume = volume;
-    Muted = file.value(QStringLiteral("sound/muted"), Muted).toBool();
-    AlwaysOnTop = file.value(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop).toBool();
-    StartAtLogin = file.value(QStringLiteral("session/startAtLogin"), StartAtLogin).toBool();
-    const int zoom = file.value(QStringLiteral("window/zoom"), Zoom).toInt(&number);
-    if (number && zoom >= 1 && zoom <= 3) Zoom = zoom;
+    Entries entries;
+    if (path.empty() || !ReadEntries(path, entries)) return;
+    for (const Row& row : kRows) {
+        const QString* value = Find(entries, QLatin1String(row.section), QLatin1String(row.key), false);
+        if (!value) continue;
+        if (row.flag) {
+            if (value->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) this->*row.flag = true;
+            else if (value->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) this->*row.flag = false;
+        } else {
+            bool number = false;
+            const int n = value->toInt(&number);
+            if (number && n >= row.low && n <= row.high) this->*row.number = n;
+        }
+    }
 }
 
 bool Settings::Save(const std::string& path) const {
     if (path.empty()) return true;
-    if (!SafeToOpen(path)) return false;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    file.setValue(QStringLiteral("pet/waitsWhileAway"), AwayMode);
-    file.setValue(QStringLiteral("alerts/notifications"), NeedNotifications);
-    file.setValue(QStringLiteral("sound/volume"), Volume);
-    file.setValue(QStringLiteral("sound/muted"), Muted);
-    file.setValue(QStringLiteral("window/alwaysOnTop"), AlwaysOnTop);
-    file.setValue(QStringLiteral("session/startAtLogin"), StartAtLogin);
-    file.setValue(QStringLiteral("window/zoom"), Zoom);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    Entries entries;
+    if (!ReadEntries(path, entries)) return false;
+    for (const Row& row : kRows)
+        *Find(entries, QLatin1String(row.section), QLatin1String(row.key), true) =
+            row.flag ? QLatin1String(this->*row.flag ? "true" : "false") : QString::number(this->*row.number);
+    QByteArray text;
+    for (const auto& [section, keys] : entries) {
+        if (!text.isEmpty()) text += '\n';
+        text += '[' + section.toUtf8() + "]\n";
+        for (const auto& [key, value] : keys) text += key.toUtf8() + '=' + value.toUtf8() + '\n';
+    }
+    // The player's options are theirs alone, as the pet is.
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder)) return false;
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
+    RemoveStaleSaveFiles(folder.toStdString(), [&](const QString& name) {
+        return name == QFileInfo(QString::fromStdString(path)).fileName();
+    });
+    return !SaveWholeFile(SaveSteps::System(), path, text.toStdString(), 0600);
 }
 
 }  // namespace vz

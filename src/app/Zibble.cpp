@@ -514,6 +514,7 @@ void TForm1::FormCreate() {
                              "YOURHANDSCISSORS", "ALIENHANDPAPER", "YOURHANDPAPER"})
         HandPictures[hand] = BitmapResource(hand);
     LoadPet(true);
+    files.RecoveryTimer->SetEnabled(true);
 }
 
 void TForm1::LoadPet(bool keepBackup) {
@@ -542,8 +543,9 @@ void TForm1::FormShow() {
 
 bool TForm1::FormCloseQuery() {
     if (Movie->FileName() == "endmovie.avi") pet.PetName = kNoPetName;
-    if (!files.WriteStats()) return false;
-    return files.WritePrefs();
+    if (!files.WriteStats() || !files.WritePrefs()) return false;
+    files.SessionSaved();
+    return true;
 }
 
 std::optional<std::string> TForm1::CloseForStop() {
@@ -637,11 +639,17 @@ void TForm1::ApplyOptions() {
     KeepOnTop();
     // The entry itself says whether the game starts at login: one removed with
     // the desktop's own startup settings turns the option off.
-    if (!AutostartPath.empty() && IsOurAutostartEntry(AutostartPath) != options.StartAtLogin) {
+    const AutostartEntry entry = AutostartPath.empty() ? AutostartEntry::None : FindAutostartEntry(AutostartPath);
+    if (!AutostartPath.empty() && (entry == AutostartEntry::Ours) != options.StartAtLogin) {
         options.StartAtLogin = !options.StartAtLogin;
         options.Save(SettingsPath);
     }
     StartAtLogin1->setChecked(options.StartAtLogin);
+    // The player's own entry under our name is theirs to keep: the item leaves it alone and says why.
+    const bool players = entry == AutostartEntry::Players;
+    StartAtLogin1->setEnabled(!players);
+    StartAtLogin1->setText(players ? QStringLiteral("Start at &login (your own autostart entry is in place)")
+                                   : QStringLiteral("Start at &login"));
     for (const auto& [zoom, choice] :
          std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
         choice->setChecked(options.Zoom == zoom);
@@ -677,7 +685,7 @@ void TForm1::OnTop1Click() { ToggleOption(&Settings::AlwaysOnTop); }
 
 void TForm1::StartAtLogin1Click() {
     const bool on = !options.StartAtLogin;
-    if (const auto error = on ? WriteAutostartEntry(files.Steps, AutostartPath) : RemoveAutostartEntry(AutostartPath)) {
+    if (const auto error = on ? WriteAutostartEntry(files.Steps, AutostartPath, LauncherPath) : RemoveAutostartEntry(AutostartPath)) {
         platform.dialogs.Error(*error);
     } else {
         options.StartAtLogin = on;
@@ -745,11 +753,17 @@ bool TForm1::RestoreBackup(const Backup& backup) {
         platform.dialogs.Error("This backup was changed or damaged after it was kept, so it cannot be restored.");
         return false;
     }
-    files.KeepCurrentPet();
-    if (const auto error = SaveWholeFile(files.Steps, files.StatsPath(), text)) {
-        platform.dialogs.Error(*error);
+    if (text != backup.Text) {
+        platform.dialogs.Error("This backup was replaced after the list was shown, so it is not restored. Open the "
+                               "list again to see what it holds now.");
         return false;
     }
+    if (const auto error = files.KeepCurrentPet(false)) {
+        platform.dialogs.Error("The pet you have now cannot be kept as a backup, so no other pet is brought back in "
+                               "its place.\r" + *error);
+        return false;
+    }
+    if (!files.WriteRestored(text)) return false;
     // From here the saved pet comes back as a start brings it: the old life
     // ends, and the room is held while the pet is loaded.
     EndLife();
@@ -768,6 +782,8 @@ bool TForm1::RestoreBackup(const Backup& backup) {
     pet.WallpaperFile = old.WallpaperFile;
     pet.StartDir = old.StartDir;
     for (Picture* icon : {Image2, Image3, Image4, Image7}) icon->hide();
+    // The games a start offers before its stage takes some away.
+    for (GlyphButton* game : {BaseballButton, MasterMButton, MemoryBut, SaucerBut}) game->setEnabled(true);
     LoadPet(false);  // the backup is kept already: the pet it brings back is among them
     HoldPetClock(false);
     setEnabled(true);

@@ -177,6 +177,7 @@ public:
     Settings options;
     std::string SettingsPath;  // where the options are kept; empty: nowhere
     std::string AutostartPath;  // where the autostart entry goes; empty: nowhere
+    std::string LauncherPath;   // what the autostart entry starts: the installed launcher
     int RunningZoom = 1;  // the zoom this start draws at: a new choice shows from the next start
     // Whether the window system lets a window keep itself above the others:
     // X11 window managers do, Wayland does not.

@@ -1,5 +1,6 @@
 // Virtual Zibble: the start-up order of the program.
 #include "app/About.h"
+#include "app/Autostart.h"
 #include "app/Identity.h"
 #include "app/RestoreBox.h"
 #include "app/SplashScreen.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     form.options = early;  // read once, before the application
     form.RunningZoom = early.Zoom;
     form.AutostartPath = vz::Settings::AutostartPath();
+    form.LauncherPath = vz::InstalledLauncher();
     platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound
     form.MakeLockWatcher = [] {
         return std::make_unique<vz::SessionLockWatcher>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),

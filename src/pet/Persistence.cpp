@@ -29,18 +29,39 @@ bool ReadSmallFile(const std::string& path, std::string& text) {
 std::string Persistence::StatsPath() const { return ResolveCaseInsensitive(f.WorkDir, "Stats.TXT"); }
 std::string Persistence::PrefsPath() const { return ResolveCaseInsensitive(f.WorkDir, "preferences.TXT"); }
 
+Persistence::Persistence(TForm1& form) : RecoveryTimer(form.platform.timers.Create(kRecoveryMinutes * 60000)), f(form) {
+    RecoveryTimer->OnTimer = [this] { RecoveryTimerTimer(); };
+}
+
 int Persistence::LoadStats(bool keepBackup) {
     PetState& p = f.pet;
-    if (!FileExistsCaseInsensitive(f.WorkDir, "stats.txt")) {
+    const bool exists = FileExistsCaseInsensitive(f.WorkDir, "stats.txt");
+    std::string text;
+    const bool read = exists && ReadSmallFile(StatsPath(), text);
+    const SavedStats s = read ? ParseStatsText(text) : SavedStats{};
+    std::optional<AdoptedCopy> recovered;
+    if (keepBackup) {
+        RemoveStaleBackupFiles(f.WorkDir);
+        // The pet as it starts: a death or a reset in this run can go back to it.
+        if (s.Valid) KeepPet(text, StatsPath());
+        recovered = AdoptRecoveryCopy(f.WorkDir, s.Valid ? text : std::string());
+    }
+    const auto tellRecovered = [&] {
+        if (!recovered) return;
+        f.platform.dialogs.Message(
+            "Virtual Zibble did not end properly last time, so your pet's last moments were not saved. " +
+            recovered->PetName + " as it was at " +
+            recovered->Kept.toString(QStringLiteral("HH:mm, d MMMM")).toStdString() +
+            " is kept: to bring it back, choose the newest save in Options > Restore a backup.");
+    };
+    if (!exists) {
         f.platform.dialogs.Error(
             "Warning, the statistics file (stats.txt) cannot be found.\rYour pet will have to be reset!");
         p.PetName = kNoPetName;
         f.FormCloseQuery();  // the room is not shown yet: this only writes both files
+        tellRecovered();
         return 0;
     }
-    std::string text;
-    const bool read = ReadSmallFile(StatsPath(), text);
-    const SavedStats s = read ? ParseStatsText(text) : SavedStats{};
     p.Happiness = s.Happiness;
     p.Weight = s.Weight;
     p.AgeHalfYears = s.AgeHalfYears;
@@ -49,7 +70,8 @@ int Persistence::LoadStats(bool keepBackup) {
     p.PetName = s.NameRead ? s.PetName : kNoPetName;
     if (!s.Valid) {
         f.TimerEvent->SetEnabled(false);
-        if (read) KeepDamagedStats(f.WorkDir, text);
+        if (read)
+            if (const auto error = KeepDamagedStats(f.WorkDir, StatsPath(), text)) BackupTrouble(*error);
         std::string box = "The data in the statistics file has been corrupted. The statistics will have to be reset.";
         for (const Backup& b : ListBackups(f.WorkDir))
             if (b.Stats.Valid) {
@@ -61,24 +83,45 @@ int Persistence::LoadStats(bool keepBackup) {
                                    " while the calculated one is " + std::to_string(s.ComputedCheck));
         ResetStats();
         f.TimerEvent->SetEnabled(true);
-    } else if (keepBackup && read) {
-        KeepPet(text);  // the pet as it starts: a death or a reset in this run can go back to it
     }
+    tellRecovered();
     return s.Weekday;
 }
 
-void Persistence::KeepPet(const std::string& statsText) {
-    if (!IsPetWorthKeeping(statsText)) return;
-    // A backup that cannot be written must not stop the save it comes before.
-    if (const auto error = KeepBackup(SaveSteps::System(), f.WorkDir, statsText, f.platform.clock.Now()))
-        std::fprintf(stderr, "Virtual Zibble: no backup of the pet was kept: %s\n", error->c_str());
+std::optional<std::string> Persistence::KeepPet(const std::string& statsText, const std::string& sameFile,
+                                                bool tellTrouble) {
+    if (!IsPetWorthKeeping(statsText)) return std::nullopt;
+    auto error = KeepBackup(SaveSteps::System(), f.WorkDir, statsText, f.platform.clock.Now(), sameFile);
+    if (error && tellTrouble) BackupTrouble(*error);
+    return error;
 }
 
-void Persistence::KeepCurrentPet() { KeepPet(StatsText()); }
+void Persistence::BackupTrouble(const std::string& error) {
+    std::fprintf(stderr, "Virtual Zibble: no backup of the pet was kept: %s\n", error.c_str());
+    if (toldTrouble_ || quiet_) return;
+    toldTrouble_ = true;
+    f.platform.dialogs.Error("No backup of your pet can be kept: " + error +
+                             ".\rYour pet is still saved as always; Options > Restore a backup has nothing new.");
+}
+
+std::optional<std::string> Persistence::KeepCurrentPet(bool tellTrouble) { return KeepPet(StatsText(), {}, tellTrouble); }
 
 void Persistence::KeepReplacedStats() {
     std::string old;
-    if (FileExistsCaseInsensitive(f.WorkDir, "stats.txt") && ReadSmallFile(StatsPath(), old)) KeepPet(old);
+    if (FileExistsCaseInsensitive(f.WorkDir, "stats.txt") && ReadSmallFile(StatsPath(), old)) KeepPet(old, StatsPath());
+}
+
+void Persistence::RecoveryTimerTimer() {
+    if (f.pet.IsGone || f.pet.PetName == kNoPetName) return;
+    const std::string text = StatsText();
+    if (text == recoveryKept_) return;
+    if (const auto error = WriteRecoveryCopy(Steps, f.WorkDir, text)) BackupTrouble(*error);
+    else recoveryKept_ = text;
+}
+
+void Persistence::SessionSaved() {
+    RemoveRecoveryCopy(f.WorkDir);
+    recoveryKept_.clear();
 }
 
 void Persistence::ResetStats() {
@@ -96,13 +139,22 @@ SaveSteps SaveSteps::System() {
     return s;
 }
 
+bool SaveError::ForRoom() const { return Code == ENOSPC || Code == EDQUOT; }
+
 std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
                                          mode_t mode) {
+    if (auto error = SaveFile(steps, path, text, mode)) return error->Text;
+    return std::nullopt;
+}
+
+std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                  mode_t mode, const std::function<void()>& beforeReplace) {
     std::string temp = path + ".XXXXXX";
     const int fd = steps.Create(temp.data());
-    if (fd < 0) return std::string("Cannot write ") + path + ": " + std::strerror(errno);
+    if (fd < 0) return SaveError{std::string("Cannot write ") + path + ": " + std::strerror(errno), errno};
     const auto fail = [&](const char* step) {
-        const std::string error = std::string("Cannot ") + step + " " + path + ": " + std::strerror(errno);
+        const int code = errno;
+        SaveError error{std::string("Cannot ") + step + " " + path + ": " + std::strerror(code), code};
         ::unlink(temp.c_str());
         return error;
     };
@@ -114,35 +166,57 @@ std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::stri
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;
-            const std::string error = fail("write");
+            const SaveError error = fail("write");
             steps.Close(fd);
             return error;
         }
         done += std::size_t(n);
     }
     if (steps.Sync(fd) != 0) {
-        const std::string error = fail("write");
+        const SaveError error = fail("write");
         steps.Close(fd);
         return error;
     }
     if (steps.Close(fd) != 0) return fail("write");
+    if (beforeReplace) beforeReplace();
     if (steps.Rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
     return std::nullopt;
 }
 
-void RemoveStaleSaveFiles(const std::string& dir) {
-    // Our temporary names are the file's own name and six characters from mkstemp.
+void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const QString& savedName)>& ours) {
     QDir folder(QString::fromStdString(dir));
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        const QString lower = name.toLower();
-        for (const QString& base : {QStringLiteral("stats.txt."), QStringLiteral("preferences.txt.")})
-            if (lower.startsWith(base) && lower.size() == base.size() + 6) folder.remove(name);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.size() < 8 || name[name.size() - 7] != QLatin1Char('.')) continue;
+        if (ours(name.left(name.size() - 7))) folder.remove(name);
     }
 }
 
-bool Persistence::WriteFile(const std::string& path, const std::string& text) {
-    if (const auto error = SaveWholeFile(Steps, path, text)) {
-        f.platform.dialogs.Error(*error);
+void RemoveStaleSaveFiles(const std::string& dir) {
+    RemoveStaleSaveFiles(dir, [](const QString& name) {
+        const QString lower = name.toLower();
+        return lower == QStringLiteral("stats.txt") || lower == QStringLiteral("preferences.txt");
+    });
+}
+
+std::optional<SaveError> Persistence::SaveRoomFirst(const std::string& path, const std::string& text,
+                                                    const std::function<void()>& beforeReplace) {
+    auto error = SaveFile(Steps, path, text, 0600, beforeReplace);
+    if (!error || !error->ForRoom()) return error;
+    // The pet in play comes before every older copy of it.
+    for (const std::string& copy : CopiesToLetGo(f.WorkDir, path)) {
+        std::fprintf(stderr, "Virtual Zibble: no room for the save: %s is let go\n", copy.c_str());
+        ::unlink(copy.c_str());
+        error = SaveFile(Steps, path, text, 0600, beforeReplace);
+        if (!error || !error->ForRoom()) return error;
+    }
+    RemoveEmptyBackupFolder(f.WorkDir);
+    return SaveFile(Steps, path, text, 0600, beforeReplace);
+}
+
+bool Persistence::WriteFile(const std::string& path, const std::string& text,
+                            const std::function<void()>& beforeReplace) {
+    if (const auto error = SaveRoomFirst(path, text, beforeReplace)) {
+        f.platform.dialogs.Error(error->Text);
         return false;
     }
     return true;
@@ -167,16 +241,22 @@ std::string Persistence::PrefsText() const {
 }
 
 bool Persistence::WriteStats() {
-    KeepReplacedStats();
-    return WriteFile(StatsPath(), StatsText());
+    // The replaced file is kept once the new one is whole, so a backup never takes the save's room.
+    return WriteFile(StatsPath(), StatsText(), [this] { KeepReplacedStats(); });
 }
+
+bool Persistence::WriteRestored(const std::string& statsText) { return WriteFile(StatsPath(), statsText); }
 
 bool Persistence::WritePrefs() { return WriteFile(PrefsPath(), PrefsText()); }
 
 std::optional<std::string> Persistence::SaveForStop() {
-    KeepReplacedStats();
-    if (auto error = SaveWholeFile(Steps, StatsPath(), StatsText())) return error;
-    return SaveWholeFile(Steps, PrefsPath(), PrefsText());
+    quiet_ = true;
+    auto error = SaveRoomFirst(StatsPath(), StatsText(), [this] { KeepReplacedStats(); });
+    if (!error) error = SaveRoomFirst(PrefsPath(), PrefsText());
+    quiet_ = false;
+    if (error) return error->Text;
+    SessionSaved();
+    return std::nullopt;
 }
 
 void Persistence::LoadPrefs() {

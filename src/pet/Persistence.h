@@ -1,10 +1,16 @@
 #pragma once
 // The statistics file "Stats.TXT" and the preferences file "preferences.TXT"
 // in the working directory.
+#include "platform/Platform.h"
+
 #include <cstddef>
+#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+
+class QString;
 
 namespace vz {
 
@@ -21,45 +27,82 @@ struct SaveSteps {
     static SaveSteps System();
 };
 
+// How a save ended: the error's text and its errno, or nothing.
+struct SaveError {
+    std::string Text;
+    int Code = 0;
+    // A full disk or a quota: room the game's own copies take can make the save fit.
+    bool ForRoom() const;
+};
+
 // Writes `text` beside `path` and renames it over the old file once every byte
 // is on the disk; on any failure the old file stays whole and the error's text
 // comes back. The file gets `mode` (a pet is the player's alone).
+// `beforeReplace` runs once every byte is written, just before the rename: the
+// file about to be replaced is still there, whole.
 std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
                                          mode_t mode = 0600);
+std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                  mode_t mode = 0600, const std::function<void()>& beforeReplace = {});
 // Reads one of the game's small text files whole; false when it cannot.
 bool ReadSmallFile(const std::string& path, std::string& text);
-// Removes temporary save files that a kill at the wrong moment left behind.
+// Removes temporary save files that a kill at the wrong moment left behind:
+// our temporary names are a file's own name and six characters from mkstemp.
 void RemoveStaleSaveFiles(const std::string& dir);
+void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const QString& savedName)>& ours);
 
 class Persistence {
 public:
-    explicit Persistence(TForm1& form) : f(form) {}
+    explicit Persistence(TForm1& form);
     // Fills the saved statistics; returns the saved weekday (0 when there was no file).
     // A start keeps the pet it loads among the backups, so that what happens to
-    // it in this run can be undone.
+    // it in this run can be undone, and takes in the recovery copy a session
+    // that did not end by a save left behind.
     int LoadStats(bool keepBackup = true);
     void ResetStats();
     bool WriteStats();
     bool WritePrefs();
     // Both files, for a stop request that cannot wait for a box: the error's text, or nothing.
     std::optional<std::string> SaveForStop();
+    // Writes a kept backup's text as the saved pet; the pet it replaces is not kept again.
+    bool WriteRestored(const std::string& statsText);
     SaveSteps Steps = SaveSteps::System();
     void LoadPrefs();
-    // Keeps the pet as it is now among the backups (before a reset or a restore).
-    void KeepCurrentPet();
+    // Keeps the pet as it is now among the backups (before a reset or a restore):
+    // the error's text when it cannot, which a caller that stops for it tells itself.
+    std::optional<std::string> KeepCurrentPet(bool tellTrouble = true);
+
+    // While the pet lives, a copy of it is kept in the backups every few minutes
+    // of play, so a session that ends without a save (a kill, a crash, a lost
+    // display, a power cut) costs those minutes, not the session.
+    static constexpr int kRecoveryMinutes = 5;
+    std::unique_ptr<Timer> RecoveryTimer;
+    void RecoveryTimerTimer();
+    // The session ended by a save: its recovery copy has nothing more to keep.
+    void SessionSaved();
 
     std::string StatsPath() const;
     std::string PrefsPath() const;
 
 private:
-    // Keeps a saved text among the backups when it holds a pet that passes its check.
-    void KeepPet(const std::string& statsText);
+    // Keeps a saved text among the backups when it holds a pet that passes its check;
+    // `sameFile` is a file that holds this very text, which the backup can share.
+    std::optional<std::string> KeepPet(const std::string& statsText, const std::string& sameFile = {},
+                                       bool tellTrouble = true);
     // The file a save is about to replace, kept first.
     void KeepReplacedStats();
-    bool WriteFile(const std::string& path, const std::string& text);
+    // A save that finds no room lets go of the game's own copies of the pet, one at a time, until it fits.
+    std::optional<SaveError> SaveRoomFirst(const std::string& path, const std::string& text,
+                                           const std::function<void()>& beforeReplace = {});
+    bool WriteFile(const std::string& path, const std::string& text, const std::function<void()>& beforeReplace = {});
+    // Backups that cannot be kept never stop a save; the player hears of it once a session.
+    void BackupTrouble(const std::string& error);
     std::string StatsText();
     std::string PrefsText() const;
     TForm1& f;
+    bool quiet_ = false;  // a stop request: no box can be answered
+    bool toldTrouble_ = false;
+    std::string recoveryKept_;
 };
 
 }  // namespace vz

@@ -23,6 +23,9 @@ SessionLockWatcher::SessionLockWatcher(QDBusConnection sessionBus, QDBusConnecti
     const QString session = kLogin + QStringLiteral(".Session");
     Listen(system_, kLogin, path, session, QStringLiteral("Lock"), SLOT(LoginLocked()));
     Listen(system_, kLogin, path, session, QStringLiteral("Unlock"), SLOT(LoginUnlocked()));
+    // Lockers that tell only the login manager's LockedHint property.
+    Listen(system_, kLogin, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+           SLOT(LoginProperties(QString, QVariantMap, QStringList)));
 }
 
 SessionLockWatcher::~SessionLockWatcher() {
@@ -54,6 +57,11 @@ QString SessionLockWatcher::LoginSessionPath(const QString& id) {
 void SessionLockWatcher::ScreenSaverActive(bool active) { Set(active); }
 void SessionLockWatcher::LoginLocked() { Set(true); }
 void SessionLockWatcher::LoginUnlocked() { Set(false); }
+
+void SessionLockWatcher::LoginProperties(const QString& interface, const QVariantMap& changed, const QStringList&) {
+    const auto hint = changed.find(QStringLiteral("LockedHint"));
+    if (interface == kLogin + QStringLiteral(".Session") && hint != changed.end()) Set(hint->toBool());
+}
 
 void SessionLockWatcher::Set(bool locked) {
     if (locked == locked_) return;

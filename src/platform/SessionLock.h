@@ -1,11 +1,14 @@
 #pragma once
 // Whether the desktop session is locked, as the desktop tells it over D-Bus:
 // the screen saver's ActiveChanged on the session bus, and the login
-// manager's Lock and Unlock for this session on the system bus.
+// manager's Lock and Unlock and its LockedHint property for this session on
+// the system bus.
 #include <QDBusConnection>
 #include <QObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 namespace vz {
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void ScreenSaverActive(bool active);
     void LoginLocked();
     void LoginUnlocked();
+    void LoginProperties(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
     struct Hook {

@@ -78,7 +78,7 @@ TEST(Rotation, KeepsTheNewestTenAndTheNewestOfEachOfFourteenDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<bool> kept = KeptByRotation(c.newestFirst, today);
+        const std::vector<bool> kept = KeptByRotation(c.newestFirst);
         std::vector<int> indices;
         for (std::size_t i = 0; i < kept.size(); ++i)
             if (kept[i]) indices.push_back(int(i));
@@ -90,7 +90,7 @@ TEST(Rotation, KeepsTheNewestTenAndTheNewestOfEachOfFourteenDays) {
         std::vector<QDateTime> times;
         for (int i = 0; i < 80; ++i) times.push_back(at(int(rng() % 40), int(rng() % 24)).addSecs(int(rng() % 3600)));
         std::sort(times.rbegin(), times.rend());
-        const auto kept = KeptByRotation(times, today);
+        const auto kept = KeptByRotation(times);
         EXPECT_LE(std::count(kept.begin(), kept.end(), true), 24);
     }
 }
@@ -296,6 +296,15 @@ protected:
                                                          QString::fromLatin1(member));
         ASSERT_TRUE(system.Sender().send(signal));
     }
+    // A locker that tells only the session's property.
+    void LockedHint(bool locked) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1/session/c7"),
+                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral("org.freedesktop.login1.Session")
+               << QVariantMap{{QStringLiteral("LockedHint"), locked}} << QStringList();
+        ASSERT_TRUE(system.Sender().send(signal));
+    }
     bool Settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
 };
 
@@ -310,6 +319,7 @@ TEST_F(AwayTest, ALockedSessionHoldsThePetsClockWhenTheOptionIsOn) {
     const Lock locks[] = {
         {"the screen saver", [this] { ScreenSaver(true); }, [this] { ScreenSaver(false); }},
         {"the login manager", [this] { Login("Lock"); }, [this] { Login("Unlock"); }},
+        {"the login manager's LockedHint", [this] { LockedHint(true); }, [this] { LockedHint(false); }},
     };
     for (const Lock& l : locks) {
         SCOPED_TRACE(l.what);

@@ -28,6 +28,7 @@ protected:
     TForm1& WithOptions(TForm1& f) {
         f.SettingsPath = Settings::DefaultPath();
         f.AutostartPath = Settings::AutostartPath();
+        f.LauncherPath = "/usr/bin/true";  // stands for the installed launcher
         f.options.Load(f.SettingsPath);
         f.ApplyOptions();
         return f;
@@ -255,16 +256,27 @@ TEST_F(OptionsTest, WhereTheWindowSystemCannotKeepTheRoomOnTopTheItemSaysSoAndIs
     EXPECT_TRUE(Saved().AlwaysOnTop) << "kept for a session that allows it";
 }
 
-// The entry starts the installed launcher as its menu entry does, with no
-// argument: a pet started at login ages as one started by hand.
+// The entry starts the installed launcher, wherever it lives, with no argument
+// as its menu entry does: a pet started at login ages as one started by hand.
+// Like every file of the player's options, it is theirs alone.
 TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
+    QTemporaryDir prefix;
+    const QString launcher = prefix.path() + "/my games $HOME/virtual-zibble";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(launcher).absolutePath()));
+    WriteText(launcher, "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const mode_t oldMask = ::umask(002);
     TForm1& f = WithOptions(Ready());
+    f.LauncherPath = launcher.toStdString();
     EXPECT_EQ(QString::fromStdString(f.AutostartPath), Entry());
     f.StartAtLogin1->trigger();
+    ::umask(oldMask);
     ASSERT_TRUE(QFileInfo::exists(Entry()));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(Entry()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    for (const QString& file : {Entry(), QString::fromStdString(Settings::DefaultPath())}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << file.toStdString() << ": the player's options are theirs alone";
+    }
     EXPECT_TRUE(f.StartAtLogin1->isChecked());
     EXPECT_TRUE(Saved().StartAtLogin);
     QProcess validate;
@@ -274,12 +286,42 @@ TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
     EXPECT_EQ(validate.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(validate.exitCode(), 0);
     EXPECT_EQ(validate.readAll().toStdString(), "") << "no error, warning or hint";
-    EXPECT_EQ(ExecOf(Entry()), ExecOf(VZ_MEDIA_DIR "/../../packaging/virtual-zibble.desktop"));
-    EXPECT_EQ(ExecOf(Entry()), "virtual-zibble");
+    // The desktop entry's quoting: the string's backslash, then the argument's.
+    EXPECT_EQ(ExecOf(Entry()), "\"" + prefix.path().toStdString() + "/my games \\\\$HOME/virtual-zibble\"");
     f.StartAtLogin1->trigger();
     EXPECT_FALSE(QFileInfo::exists(Entry()));
     EXPECT_FALSE(f.StartAtLogin1->isChecked());
     EXPECT_FALSE(Saved().StartAtLogin);
+
+    // A game run from where it was built has no launcher to start: it says so and writes nothing.
+    f.LauncherPath.clear();
+    sim.ClearRecords();
+    f.StartAtLogin1->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Entry()));
+    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    ASSERT_EQ(sim.Boxes.size(), 1u);
+    EXPECT_NE(sim.Boxes[0].Text.find("cannot find its launcher virtual-zibble"), std::string::npos);
+}
+
+// An unreadable yes-or-no keeps its default; so does a number out of bounds.
+TEST_F(OptionsTest, UnreadableSettingsKeepTheirDefaults) {
+    const struct {
+        const char* line;
+        bool Settings::*option;
+    } cases[] = {
+        {"[pet]\nwaitsWhileAway=x", &Settings::AwayMode},     {"[alerts]\nnotifications=maybe", &Settings::NeedNotifications},
+        {"[sound]\nmuted=off", &Settings::Muted},             {"[window]\nalwaysOnTop=no", &Settings::AlwaysOnTop},
+        {"[session]\nstartAtLogin=1x", &Settings::StartAtLogin}, {"[sound]\nmuted=", &Settings::Muted},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(Settings::DefaultPath())).absolutePath()));
+    for (const auto& c : cases) {
+        WriteText(QString::fromStdString(Settings::DefaultPath()), std::string(c.line) + "\n");
+        EXPECT_FALSE(Saved().*c.option) << c.line;
+    }
+    WriteText(QString::fromStdString(Settings::DefaultPath()), "[sound]\nmuted=true\nvolume=250\n[window]\nzoom=2\n");
+    EXPECT_TRUE(Saved().Muted);
+    EXPECT_EQ(Saved().Volume, 100);
+    EXPECT_EQ(Saved().Zoom, 2);
 }
 
 // The desktop's own startup settings may take the entry away, or the player
@@ -295,16 +337,38 @@ TEST_F(OptionsTest, AnEntryRemovedOrReplacedOutsideTheGameTurnsTheOptionOff) {
     EXPECT_FALSE(Saved().StartAtLogin);
     EXPECT_FALSE(QFileInfo::exists(Entry())) << "not written back";
 
+    // The player's own entry, a file or a link to their own desktop file: never
+    // written over, never removed, and the item says why it is left alone.
+    QTemporaryDir theirs;
     const std::string mine = "[Desktop Entry]\nType=Application\nName=My pet\nExec=virtual-zibble\n";
-    WriteText(Entry(), mine);
-    Settings kept = Saved();
-    kept.StartAtLogin = true;
-    ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
-    form.reset();
-    TForm1& g = WithOptions(Start());
-    EXPECT_FALSE(g.StartAtLogin1->isChecked());
-    EXPECT_FALSE(RemoveAutostartEntry(Entry().toStdString()));
-    EXPECT_EQ(ReadText(Entry()), mine);
+    const QString linked = theirs.path() + "/my-pet.desktop";
+    WriteText(linked, mine);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } entries[] = {
+        {"a file", [&] { WriteText(Entry(), mine); }},
+        {"a link", [&] { ASSERT_TRUE(QFile::link(linked, Entry())); }},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.what);
+        QFile::remove(Entry());
+        e.make();
+        Settings kept = Saved();
+        kept.StartAtLogin = true;
+        ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
+        form.reset();
+        TForm1& g = WithOptions(Start());
+        g.LauncherPath = "/usr/games/virtual-zibble";
+        EXPECT_FALSE(g.StartAtLogin1->isChecked());
+        EXPECT_FALSE(g.StartAtLogin1->isEnabled());
+        EXPECT_EQ(g.StartAtLogin1->text(), QStringLiteral("Start at &login (your own autostart entry is in place)"));
+        g.StartAtLogin1Click();  // ticked
+        g.StartAtLogin1Click();  // and unticked
+        EXPECT_FALSE(RemoveAutostartEntry(Entry().toStdString()));
+        EXPECT_EQ(ReadText(Entry()), mine);
+        EXPECT_EQ(QFileInfo(Entry()).isSymLink(), std::string(e.what) == "a link");
+    }
 }
 
 }  // namespace vz::test
