@@ -26,6 +26,9 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -34,6 +37,14 @@
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+
+// Qt ends the program with exit() when the display's connection breaks (the X
+// server or the Wayland compositor gone): the pet is saved there, as a stop
+// request saves it, while the process can still run.
+std::function<void()> g_atExit;
+void SaveAtExit() {
+    if (auto atExit = std::exchange(g_atExit, nullptr)) atExit();
+}
 
 void OnSignal(int) {
     const char byte = 1;
@@ -188,6 +199,16 @@ int main(int argc, char** argv) {
         real.SoundService().StopFd = g_signalPipe[0];  // a yawn that holds the program gives way to a stop
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [stop](QSessionManager&) { stop(); });
+    g_atExit = [&form, &petLoaded, &stopStatus] {
+        if (!petLoaded || stopStatus >= 0) return;
+        const auto error = form.CloseForStop();
+        if (error)
+            std::fprintf(stderr, "Virtual Zibble: the display was lost and the pet could not be saved: %s\n",
+                         error->c_str());
+        else
+            std::fprintf(stderr, "Virtual Zibble: the display was lost; the pet was saved\n");
+    };
+    std::atexit(SaveAtExit);
 
     // The room's first mood picture is chosen off screen: its two short waits
     // would only hold back the splash.
@@ -235,6 +256,11 @@ int main(int argc, char** argv) {
     // A name dialog or a game window must not keep the program alive once the room has closed.
     form.OnClosed = [] { QCoreApplication::exit(0); };
 
-    if (stopStatus >= 0) return stopStatus;  // stopped during the start-up, before the event loop ran
-    return app.exec();
+    if (stopStatus >= 0) {
+        g_atExit = nullptr;
+        return stopStatus;  // stopped during the start-up, before the event loop ran
+    }
+    const int status = app.exec();
+    g_atExit = nullptr;  // ended by a close or a stop request: saved already
+    return status;
 }

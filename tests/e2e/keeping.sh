@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The pet is never lost to a session that ends badly, nor to its backups: the
+# installed game under Xvfb and openbox, ended by the X server's end and by
+# kill -9, played on a nearly full disk and under a read-only backup folder.
+# The pet is saved on yesterday's weekday, so a start ages it by a half-year:
+# a saved age of 5 shows that the session's pet reached the disk.
+#
+#   keeping.sh BUILD_DIR CMAKE WRITE_STATS
+set -euo pipefail
+build="$(realpath "$1")"; cmake="$2"; write_stats="$(realpath "$3")"
+shots="${E2E_SHOTS:-$build/e2e-shots}/keeping"
+mkdir -p "$shots"
+tmp="$(mktemp -d)"
+prefix="$tmp/prefix"
+export SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0"
+mkdir -m 700 "$tmp/run" "$tmp/home"
+export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config"
+xvfb=""; wm=""; game=""; mounts=()
+cleanup() {
+  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
+  for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
+fail() {
+  echo "keeping FAILED: $*"
+  [ -n "$xvfb" ] && import -window root "$shots/failure.png" 2>/dev/null || true
+  [ -f "$tmp/game.log" ] && sed 's/^/  game: /' "$tmp/game.log"
+  exit 1
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install: $(cat "$tmp/install.log")"
+launcher="$prefix/games/virtual-zibble"
+faketime_lib="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"
+[ -n "$faketime_lib" ] || fail "no libfaketime"
+start_x "$tmp" 1280x1024 || fail "Xvfb did not start"
+
+# Sunday is 1 in the saved file.
+yesterday=$(( $(date -d yesterday +%w) + 1 ))
+new_pet() { "$write_stats" "$1/Stats.TXT" 5 5.00 4 20.00 "$yesterday" Zorg || fail "cannot write a pet in $1"; }
+age_of() { sed -n 3p "$1" | tr -d '\r'; }
+# The installed launcher with its pet in $1; with a second argument, its clocks run that many times faster.
+start_game() {
+  if [ -n "${2:-}" ]; then
+    VZ_HOME="$1" FAKETIME="+0 x$2" LD_PRELOAD="$faketime_lib" "$launcher" >"$tmp/game.log" 2>&1 &
+  else
+    VZ_HOME="$1" "$launcher" >"$tmp/game.log" 2>&1 &
+  fi
+  game=$!
+}
+wait_room() {
+  room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room: $(cat "$tmp/game.log")"
+  sleep 1
+}
+wait_end() {
+  for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end ($1)"
+  wait "$game" && status=0 || status=$?
+  game=""
+}
+# Fills the file system of $1 until one page is free.
+leave_one_page() {
+  local avail
+  avail=$(stat -f -c %a "$1")
+  [ "$avail" -gt 1 ] && { head -c $(( (avail - 1) * $(stat -f -c %S "$1") )) /dev/zero >"$1/filler" || true; }
+  [ "$(stat -f -c %a "$1")" = 1 ] || fail "the disk of $1 has $(stat -f -c %a "$1") pages free, not one"
+}
+
+echo "1. the X server's end saves the pet as a stop request does"
+home="$tmp/pet-x"; mkdir -m 700 "$home"; new_pet "$home"
+start_game "$home"
+wait_room
+kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
+wait_end "the X server ended"
+[ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the session was lost with the display: age $(age_of "$home/Stats.TXT")"
+grep -q "the display was lost; the pet was saved" "$tmp/game.log" || fail "nothing said of the lost display"
+[ ! -e "$home/backups/recovery-Stats.TXT" ] || fail "a saved session left its recovery copy"
+kill "$wm" 2>/dev/null || true; wm=""
+start_x "$tmp" 1280x1024 || fail "Xvfb did not start again"
+
+echo "2. kill -9 after eight minutes of play costs at most the recovery interval"
+home="$tmp/pet-kill"; mkdir -m 700 "$home"; new_pet "$home"
+start_game "$home" 60
+wait_room
+for _ in $(seq 100); do [ -s "$home/backups/recovery-Stats.TXT" ] && break; sleep 0.2; done
+[ -s "$home/backups/recovery-Stats.TXT" ] || fail "no recovery copy after five minutes of play"
+sleep 2
+kill -9 "$game"; wait "$game" 2>/dev/null || true; game=""
+[ "$(age_of "$home/Stats.TXT")" = 4 ] || fail "Stats.TXT changed without a save"
+[ "$(age_of "$home/backups/recovery-Stats.TXT")" = 5 ] || fail "the recovery copy is not the session's pet"
+start_game "$home"
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box after a killed session"
+import -window root "$shots/1-recovered.png"
+focus "$box"; xdotool key Return
+wait_room
+[ ! -e "$home/backups/recovery-Stats.TXT" ] || fail "the recovery copy did not join the backups"
+adopted=""
+for f in "$home"/backups/Stats-n*.TXT; do
+  [ "$(age_of "$f")" = 5 ] && [ "$(sed -n 7p "$f" | tr -d '\r')" != "$yesterday" ] && adopted=$f
+done
+[ -n "$adopted" ] || fail "the session's pet is not among the backups: $(ls "$home/backups")"
+close_room
+
+if [ "$(id -u)" != 0 ]; then
+  echo "keeping: 3 and 4 need root for their mounts; not run"
+  echo "keeping passed"
+  exit 0
+fi
+
+echo "3. on a nearly full disk the backups and the recovery copy give way to the save"
+home="$tmp/pet-full"; mkdir "$home"
+mount -t tmpfs -o size=256k,nr_inodes=64,mode=0700 tmpfs "$home" || fail "cannot mount a tmpfs"
+mounts+=("$home")
+new_pet "$home"
+start_game "$home"; wait_room; close_room
+new_pet "$home"
+rm -rf "$home/backups"
+leave_one_page "$home"
+start_game "$home" 60
+wait_room
+for _ in $(seq 100); do [ -e "$home/backups/recovery-Stats.TXT" ] && break; sleep 0.2; done
+[ "$(stat -f -c %a "$home")" = 0 ] || fail "the recovery copy did not take the last page"
+close_room
+[ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the save was lost on a full disk: $(cat "$home/Stats.TXT")"
+
+echo "4. under a read-only backup folder the player is told once, and the pet is saved"
+home="$tmp/pet-ro"; mkdir -m 700 "$home" "$home/backups"; new_pet "$home"
+mount --bind "$home/backups" "$home/backups" && mount -o remount,bind,ro "$home/backups" ||
+  fail "cannot bind the backups read-only"
+mounts+=("$home/backups")
+start_game "$home" 60
+box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box about the backups"
+import -window root "$shots/2-no-backups.png"
+focus "$box"; xdotool key Return
+wait_room
+sleep 8  # recovery copies that cannot be kept: not said again
+[ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "the trouble with the backups was said more than once"
+close_room
+[ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the pet was not saved beside a read-only backup folder"
+grep -q "no backup of the pet was kept" "$tmp/game.log" || fail "standard error does not say why"
+
+echo "keeping passed"
