@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <utility>
 #include <cstdio>
 #include <cstring>
@@ -41,9 +42,26 @@ int g_signalPipe[2] = {-1, -1};
 // Qt ends the program with exit() when the display's connection breaks (the X
 // server or the Wayland compositor gone): the pet is saved there, as a stop
 // request saves it, while the process can still run.
+// Whichever thread meets the end first saves; any other waits for that save
+// before it lets the process end.
 std::function<void()> g_atExit;
+std::once_flag g_savedAtExit;
 void SaveAtExit() {
-    if (auto atExit = std::exchange(g_atExit, nullptr)) atExit();
+    std::call_once(g_savedAtExit, [] {
+        if (auto atExit = std::exchange(g_atExit, nullptr)) atExit();
+    });
+}
+
+QtMessageHandler g_qtMessages = nullptr;
+// Qt's Wayland layer ends the program with _exit() when the compositor goes
+// away, after saying so, on its event thread or the main one: the pet is saved
+// as it says so.
+void WatchQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && (text.startsWith(QLatin1String("The Wayland connection broke")) ||
+                                 text.startsWith(QLatin1String("The Wayland connection experienced a fatal error")))) {
+        SaveAtExit();
+    }
+    if (g_qtMessages) g_qtMessages(type, context, text);
 }
 
 void OnSignal(int) {
@@ -209,6 +227,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Virtual Zibble: the display was lost; the pet was saved\n");
     };
     std::atexit(SaveAtExit);
+    g_qtMessages = qInstallMessageHandler(WatchQtMessages);
 
     // The room's first mood picture is chosen off screen: its two short waits
     // would only hold back the splash.

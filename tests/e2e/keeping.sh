@@ -62,6 +62,13 @@ wait_end() {
   wait "$game" && status=0 || status=$?
   game=""
 }
+# Answers the boxes of a pet's life sped up sixty times (a need, a death) before the room is closed.
+answer_boxes() {
+  for id in $(xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null); do
+    [ "$id" = "$room" ] && continue
+    focus "$id"; xdotool key Return; sleep 0.3
+  done
+}
 # Fills the file system of $1 until one page is free.
 leave_one_page() {
   local avail
@@ -81,6 +88,20 @@ grep -q "the display was lost; the pet was saved" "$tmp/game.log" || fail "nothi
 [ ! -e "$home/backups/recovery-Stats.TXT" ] || fail "a saved session left its recovery copy"
 kill "$wm" 2>/dev/null || true; wm=""
 start_x "$tmp" 1280x1024 || fail "Xvfb did not start again"
+
+echo "1b. so does the Wayland compositor's end (weston)"
+home="$tmp/pet-wayland"; mkdir -m 700 "$home"; new_pet "$home"
+weston --backend=headless-backend.so --socket=wayland-keeping >"$tmp/weston.log" 2>&1 &
+compositor=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-keeping" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/wayland-keeping" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-keeping start_game "$home"
+sleep 6  # past the splash's hold: the room is up
+kill -0 "$game" 2>/dev/null || fail "the game did not start on Wayland"
+kill "$compositor"; wait "$compositor" 2>/dev/null || true
+wait_end "the compositor ended"
+[ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the session was lost with the compositor: age $(age_of "$home/Stats.TXT")"
+grep -q "the display was lost; the pet was saved" "$tmp/game.log" || fail "nothing said of the lost compositor"
 
 echo "2. kill -9 after eight minutes of play costs at most the recovery interval"
 home="$tmp/pet-kill"; mkdir -m 700 "$home"; new_pet "$home"
@@ -124,6 +145,7 @@ start_game "$home" 60
 wait_room
 for _ in $(seq 100); do [ -e "$home/backups/recovery-Stats.TXT" ] && break; sleep 0.2; done
 [ "$(stat -f -c %a "$home")" = 0 ] || fail "the recovery copy did not take the last page"
+answer_boxes
 close_room
 [ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the save was lost on a full disk: $(cat "$home/Stats.TXT")"
 
@@ -132,15 +154,13 @@ home="$tmp/pet-ro"; mkdir -m 700 "$home" "$home/backups"; new_pet "$home"
 mount --bind "$home/backups" "$home/backups" && mount -o remount,bind,ro "$home/backups" ||
   fail "cannot bind the backups read-only"
 mounts+=("$home/backups")
-start_game "$home" 60
+start_game "$home"
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box about the backups"
 import -window root "$shots/2-no-backups.png"
 focus "$box"; xdotool key Return
 wait_room
-sleep 8  # recovery copies that cannot be kept: not said again
-[ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "the trouble with the backups was said more than once"
-close_room
+close_room  # the close's backup fails too: a second box would hold the close
+[ "$(grep -c "no backup of the pet was kept" "$tmp/game.log")" = 2 ] || fail "the start and the close did not both try"
 [ "$(age_of "$home/Stats.TXT")" = 5 ] || fail "the pet was not saved beside a read-only backup folder"
-grep -q "no backup of the pet was kept" "$tmp/game.log" || fail "standard error does not say why"
 
 echo "keeping passed"

@@ -128,14 +128,28 @@ echo "4. Start at login from the menu"
 entry="$tmp/config/autostart/virtual-zibble.desktop"
 [ -e "$entry" ] && fail "an autostart entry before the option"
 preferences_item l
-[ -f "$entry" ] || fail "no autostart entry"
-out=$(desktop-file-validate "$entry" 2>&1) || fail "the entry is not valid: $out"
-[ "$(sed -n 's/^Exec=//p' "$entry")" = virtual-zibble ] || fail "the entry does not start the launcher: $(cat "$entry")"
+if [ "${bin##*/}" = virtual-zibble ]; then  # the installed launcher: the entry starts it where it lies
+  [ -f "$entry" ] || fail "no autostart entry"
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "the entry is not valid: $out"
+  [ "$(sed -n 's/^Exec=//p' "$entry")" = "\"$bin\"" ] || fail "the entry does not start the launcher: $(cat "$entry")"
+  [ "$(stat -c %a "$entry")" = 600 ] || fail "the entry is not private: $(stat -c %a "$entry")"
+else  # the game as built has no launcher to start: it says so and writes nothing
+  box=""
+  for _ in $(seq 50); do
+    box=$(xdotool search --onlyvisible --name "^$room_title\$" 2>/dev/null | grep -vx "$room" | tail -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.2
+  done
+  [ -n "$box" ] || fail "no box says the entry cannot be written"
+  focus "$box"; xdotool key Return; sleep 0.5
+  [ -e "$entry" ] && fail "an autostart entry that starts nothing"
+fi
 
 echo "5. the options are kept in our own settings file, not in preferences.TXT"
 close_room
 grep -qx 'alwaysOnTop=true' "$tmp/config/virtual-zibble/settings.conf" || fail "always on top not kept"
-grep -qx 'startAtLogin=true' "$tmp/config/virtual-zibble/settings.conf" || fail "start at login not kept"
+[ "${bin##*/}" != virtual-zibble ] || grep -qx 'startAtLogin=true' "$tmp/config/virtual-zibble/settings.conf" ||
+  fail "start at login not kept"
 grep -qi 'top\|login' "$work/preferences.TXT" && fail "an option went into preferences.TXT"
 
 echo "options passed"
