@@ -156,6 +156,9 @@ mount --bind "$home/backups" "$home/backups" && mount -o remount,bind,ro "$home/
 mounts+=("$home/backups")
 start_game "$home"
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box about the backups"
+# The room is 301 points wide; the box, not the room, comes first.
+[ "$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" != 301 ] ||
+  fail "no box says the backups cannot be kept"
 import -window root "$shots/2-no-backups.png"
 focus "$box"; xdotool key Return
 wait_room
