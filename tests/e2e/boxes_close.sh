@@ -63,17 +63,13 @@ for run in $(seq "$runs"); do
   # At once, or as the window manager is asked to bring the box to the front.
   delay=0; [ $((run % 2)) = 0 ] && delay=0.4
   first=$(answer none "$delay")
-  second=$(answer "$first" "$delay")
+  answer "$first" "$delay" >/dev/null
   room=""
-  for _ in $(seq 300); do
-    for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-      [ "$w" != "$first" ] && [ "$w" != "$second" ] && room=$w
-    done
-    [ -n "$room" ] && break; sleep 0.05
-  done
+  for _ in $(seq 300); do room=$(room_window) && break; sleep 0.05; done
   [ -n "$room" ] || fail "no room after the boxes"
+  other_window "$room" | grep -q . && fail "a box is still up beside the room"
   sleep 0.5
-  wmctrl -c "$title"
+  wmctrl -i -c "$(printf '0x%08x' "$room")"
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game" 2>/dev/null && fail "the room did not close"
   wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"

@@ -50,10 +50,22 @@ start_at() {
   FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" \
     LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" "$@" &
 }
+# The room: the game's one normal window of that title. Its boxes carry the
+# same title, so a close by title may reach a box still up, which it answers.
+room_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$w"; return 0; }
+  done
+  return 1
+}
 # Closes the room as its user does and waits for the game ($game) to end well;
 # the caller has fail and $tmp/game.log.
 close_room() {
-  wmctrl -c "Virtual Zibble 2.21" || true
+  local room_id=""
+  for _ in $(seq 100); do room_id=$(room_window) && break; sleep 0.1; done
+  [ -n "$room_id" ] || fail "no room to close"
+  wmctrl -i -c "$(printf '0x%08x' "$room_id")" || true
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
   wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
