@@ -66,10 +66,12 @@ QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int wid
 }
 }  // namespace
 
-// While the room is kept on top, the game's other windows that belong to no
-// window of their own (the name dialog, the About box, the help) are made
-// transient for the room as they are shown: the window manager then keeps them
-// above the room, not hidden under it. Boxes and game windows are tied already.
+// While the room is kept on top, every other window of the game (the game
+// windows, their boxes and the difficulty chooser, message boxes, the name
+// dialog, the restore box, the help, About) is kept on top too as it is shown:
+// the window manager stacks the newest of that layer first, so a window the
+// room opens comes up above it and takes the keyboard. One that belongs to no
+// window of its own is also made transient for the room.
 class AboveRoom final : public QObject {
 public:
     explicit AboveRoom(QWidget& room) : room_(room) {}
@@ -79,21 +81,38 @@ public:
     }
     void Tie(QWidget& w) {
         const Qt::WindowType type = w.windowType();
-        if (&w == &room_ || !w.isWindow() || w.parentWidget() || (type != Qt::Window && type != Qt::Dialog)) return;
+        if (&w == &room_ || !w.isWindow() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)) return;
         w.winId();
         QWindow* window = w.windowHandle();
-        if (!window || !room_.windowHandle() || (window->transientParent() && !w.property(kTied).toBool())) return;
-        window->setTransientParent(room_.windowHandle());
-        w.setProperty(kTied, true);
+        if (!window || !room_.windowHandle()) return;
+        if (!w.parentWidget() && (!window->transientParent() || w.property(kTransient).toBool())) {
+            window->setTransientParent(room_.windowHandle());
+            w.setProperty(kTransient, true);
+        }
+        if (!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            SetFlags(w, w.windowFlags() | Qt::WindowStaysOnTopHint);
+            w.setProperty(kOnTop, true);
+        }
     }
     static void Untie(QWidget& w) {
-        if (!w.property(kTied).toBool()) return;
-        if (w.windowHandle()) w.windowHandle()->setTransientParent(nullptr);
-        w.setProperty(kTied, QVariant());
+        if (w.property(kTransient).toBool() && w.windowHandle()) w.windowHandle()->setTransientParent(nullptr);
+        if (w.property(kOnTop).toBool()) SetFlags(w, w.windowFlags() & ~Qt::WindowStaysOnTopHint);
+        w.setProperty(kTransient, QVariant());
+        w.setProperty(kOnTop, QVariant());
+    }
+    // Through the native window, which stays mapped: QWidget::setWindowFlags would hide it.
+    static void SetFlags(QWidget& w, Qt::WindowFlags flags) {
+        if (QWindow* window = w.windowHandle()) {
+            w.overrideWindowFlags(flags);
+            window->setFlags(flags);
+        } else {
+            w.setWindowFlags(flags);
+        }
     }
 
 private:
-    static constexpr const char* kTied = "vzAboveRoom";
+    static constexpr const char* kTransient = "vzTransientForRoom";
+    static constexpr const char* kOnTop = "vzOnTopWithRoom";
     QWidget& room_;
 };
 
@@ -715,13 +734,7 @@ void TForm1::KeepOnTop() {
     const bool on = options.AlwaysOnTop && CanStayOnTop;
     OnTop1->setChecked(on);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
-    if (QWindow* window = windowHandle()) {
-        overrideWindowFlags(flags);
-        window->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
-    }
+    AboveRoom::SetFlags(*this, on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
     if (on) {
         if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
         qApp->installEventFilter(aboveRoom_.get());

@@ -77,8 +77,10 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     Label1->setFixedSize(128, 13);
     Label2 = MakeLabel(Client, QString(), 16, 109, true);
     Label3 = MakeLabel(Client, QString(), 16, 133, true);
-    Label4 = MakeLabel(Client, QStringLiteral("Correct colours and positions:"), 8, 221, true, 10);
-    Label4->setFixedSize(207, 16);
+    // Inside the window, above the secret it explains, clear of the history column.
+    Label4 = MakeLabel(Client, QStringLiteral("Correct colours and positions:"), 4, 150, true, 10);
+    Label4->setFixedSize(136, 32);
+    Label4->setWordWrap(true);
     Label4->hide();
     ScoreSaid = new Announcer(Label2);
     Button1 = new QPushButton(QStringLiteral("&How's this?"), Client);
@@ -140,7 +142,9 @@ void TMMForm::keyPressEvent(QKeyEvent* e) {
         const int colourKeys[] = {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y};
         for (int c = 0; c < 4; ++c)
             if (k == colourKeys[c]) {
-                ColourClick(c);
+                // Once the game is over the picks show the secret, not the colour a key names:
+                // the keys rest, and the verdict stays to be read.
+                if (Button1->isEnabled()) ColourClick(c);
                 return;
             }
         if (k >= Qt::Key_1 && k <= Qt::Key_4) {

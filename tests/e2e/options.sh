@@ -110,6 +110,30 @@ stacked_above "$about" "$room" || fail "the About box is under the room kept on 
 wmctrl -c "About Zibble version 2.21" || true
 sleep 0.5
 
+echo "3b2. so do a box of the room and a game window, each with the keyboard"
+focus "$room"
+xdotool key i
+info=""
+for _ in $(seq 50); do
+  info=$(xdotool search --onlyvisible --name "^$room_title\$" 2>/dev/null | grep -vx "$room" | tail -n 1 || true)
+  [ -n "$info" ] && break
+  sleep 0.2
+done
+[ -n "$info" ] || fail "no statistics box"
+sleep 0.5
+stacked_above "$info" "$room" || fail "the statistics box is under the room kept on top"
+[ "$(xdotool getactivewindow)" = "$info" ] || fail "the statistics box does not have the keyboard"
+xdotool key Return
+sleep 0.5
+focus "$room"
+xdotool key g
+mm=$(wait_window "Master Mind!" 10) || fail "no Master Mind window"
+sleep 0.5
+stacked_above "$mm" "$room" || fail "Master Mind is under the room kept on top"
+[ "$(xdotool getactivewindow)" = "$mm" ] || fail "Master Mind does not have the keyboard"
+wmctrl -c "Master Mind!" || true
+sleep 1
+
 echo "3c. so does the name dialog of a reset"
 focus "$room"
 xdotool key alt+o

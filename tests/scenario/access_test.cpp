@@ -173,6 +173,32 @@ TEST_F(AccessTest, MasterMindByKeysAndTheHistoryAsText) {
     mm.close();
 }
 
+// After the last guess the picks show the secret: the colour keys rest, the
+// verdict stays, and the caption that explains the secret lies inside the window.
+TEST_F(AccessTest, AfterAGameTheColourKeysRestAndTheSecretIsExplained) {
+    TForm1& f = Teen();
+    TMMForm mm(f);
+    f.MMForm = &mm;
+    Key(&f, Qt::Key_G);
+    mm.Secret = {1, 1, 1, 1};
+    for (int guess = 0; guess < 10; ++guess) {
+        for (int key : {Qt::Key_R, Qt::Key_R, Qt::Key_R, Qt::Key_R}) Key(&mm, key);
+        Key(&mm, Qt::Key_Return);
+    }
+    ASSERT_EQ(mm.Label1->text(), QStringLiteral("You lose!"));
+    const auto guess = mm.Guess;
+    for (int key : {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y}) Key(&mm, key);
+    EXPECT_EQ(mm.Guess, guess);
+    EXPECT_EQ(mm.Label1->text(), QStringLiteral("You lose!"));
+    ASSERT_FALSE(mm.Label4->isHidden());
+    const QRect caption = mm.Label4->geometry();
+    EXPECT_TRUE(mm.Label4->parentWidget()->rect().contains(caption)) << "the caption lies outside the window";
+    for (QWidget* pick : {static_cast<QWidget*>(mm.RedPic), static_cast<QWidget*>(mm.YellowPic)})
+        EXPECT_FALSE(caption.intersects(pick->geometry())) << "the caption covers the secret";
+    EXPECT_LE(caption.right(), 141) << "the caption runs into the history";
+    mm.close();
+}
+
 TEST_F(AccessTest, AltHScoresTheGuessAndHelpHasItsOwnKeys) {
     TForm1& f = Teen();
     TMMForm mm(f);

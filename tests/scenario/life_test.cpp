@@ -49,6 +49,27 @@ TEST_F(LifeTest, AStarvingPetWeakensThenDiesAtTheThirdExpiry) {
     EXPECT_LE(sim.Now() - hungerSeen, 3 * 420000 + 200);
 }
 
+// What the help says of hunger: a Zibble of 2 kg or less starves at the first
+// seven minutes, a heavier one turns weak and 2 kg lighter.
+TEST_F(LifeTest, ALightPetStarvesAtTheFirstExpiryOfItsHunger) {
+    const struct {
+        float weight;
+        bool dies;
+    } cases[] = {{1.0f, true}, {1.75f, true}, {2.0f, true}, {2.05f, false}, {5.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weight);
+        form.reset();
+        StartPet(3, c.weight);
+        QuietTicks();
+        ScriptTick(0, {{3, 0}});
+        NextTick();
+        sim.Advance(420000);
+        EXPECT_EQ(Pet().IsGone, c.dies);
+        EXPECT_EQ(HasBox("Your alien has died from hunger! Make sure he is well fed next time!"), c.dies);
+        sim.ClearRecords();
+    }
+}
+
 TEST_F(LifeTest, AThirstyPetDiesSevenMinutesAfterTheTickThatSawIt) {
     TForm1& f = StartPet();
     QuietTicks();
