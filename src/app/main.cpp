@@ -20,11 +20,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -67,6 +70,20 @@ void WatchQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+constexpr const char* kFittedZoom = "VZ_FITTED_ZOOM";
+
+// The largest zoom, up to `zoom`, at which the game's largest fixed windows fit
+// the primary screen whole with their frames: the saucers' window is the
+// widest, the About box the tallest. Measured at `zoom`, the running one.
+int ZoomThatFits(int zoom) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return zoom;
+    constexpr double kWidest = 415 + 12, kTallest = 298 + 36;
+    const QSize area = screen->availableGeometry().size();
+    const double fits = std::min(area.width() * zoom / kWidest, area.height() * zoom / kTallest);
+    return std::clamp(int(fits), 1, zoom);
 }
 
 // --help and --version answer and end before any window or file is touched.
@@ -122,17 +139,33 @@ int main(int argc, char** argv) {
     // the link) keep the desktop's own.
     vz::Settings early;
     early.Load(vz::Settings::DefaultPath());
+    // A zoom too large for the screen was measured by a start before this one,
+    // which ran the game again at the largest zoom that fits.
+    int zoom = early.Zoom;
+    bool fittedZoom = false;
+    if (const int fitted = qEnvironmentVariableIntValue(kFittedZoom); fitted >= 1 && fitted < zoom) {
+        zoom = fitted;
+        fittedZoom = true;
+    }
+    qunsetenv(kFittedZoom);
     const bool desktopScaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
     const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
     bool knownScale = false;
     double toolkitScale = desktopScale.toDouble(&knownScale);
     if (!knownScale || toolkitScale <= 0) toolkitScale = 1;
-    toolkitScale *= early.Zoom;
-    if (early.Zoom > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(toolkitScale));
+    toolkitScale *= zoom;
+    if (zoom > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(toolkitScale));
     QApplication app(argc, argv);
-    if (early.Zoom > 1) {
+    if (zoom > 1) {
         if (desktopScaled) qputenv("QT_SCALE_FACTOR", desktopScale);
         else qunsetenv("QT_SCALE_FACTOR");
+        // Every fixed window must fit the screen whole; the zoom that makes the
+        // largest of them too big gives way to the largest that fits.
+        if (const int fits = ZoomThatFits(zoom); fits < zoom) {
+            qputenv(kFittedZoom, QByteArray::number(fits));
+            ::execv("/proc/self/exe", argv);
+            qunsetenv(kFittedZoom);  // cannot run again: drawn as chosen
+        }
     }
     const QString title = QStringLiteral("Virtual Zibble 2.21");
     vz::SetUpIdentity();
@@ -158,7 +191,7 @@ int main(int argc, char** argv) {
     vz::TForm1 form(platform, workDir);
     form.SettingsPath = vz::Settings::DefaultPath();
     form.options = early;  // read once, before the application
-    form.RunningZoom = early.Zoom;
+    form.RunningZoom = zoom;
     form.AutostartPath = vz::Settings::AutostartPath();
     form.LauncherPath = vz::InstalledLauncher();
     platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound
@@ -270,6 +303,11 @@ int main(int argc, char** argv) {
     splash.close();
     if (noPet) form.Movie->SetFileName("intro.avi");
     else form.show();
+    if (fittedZoom)
+        QTimer::singleShot(0, &form, [&platform, &early, zoom] {
+            platform.dialogs.Information("At " + std::to_string(early.Zoom) + "\u00d7 Virtual Zibble does not fit this "
+                                         "screen, so it is drawn at " + std::to_string(zoom) + "\u00d7.");
+        });
 
     form.IsMainWindow = true;
     // A name dialog or a game window must not keep the program alive once the room has closed.

@@ -1,5 +1,8 @@
 #include "platform/HelpWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/SafeFile.h"
 
 #include <QHBoxLayout>
@@ -89,6 +92,12 @@ void HelpWindow::Open(const std::string& path, int context) {
         if (pages_[i].Context == context) row = int(i);
     topics_->setCurrentRow(row);
     Show(row);
+    // A resizable window opens no larger than the screen it opens on.
+    if (!isVisible())
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize frame = frameGeometry().size() - geometry().size();
+            resize(size().boundedTo(screen->availableGeometry().size() - frame - QSize(16, 48)));
+        }
     show();
     raise();
     activateWindow();

@@ -440,6 +440,34 @@ def play(args):
     game.stop()
     print(f"   room {room4}, the pointer {w4}x{h4}")
 
+    step("5. 3x on a desktop of 1280 x 800 points (this screen at scale 2) does not fit: 2x, and a box says so")
+    with open(settings, "w") as f:
+        f.write("[window]\nzoom=3\n")
+    first, _ = game.start(0, 12, desktop_scale="2")
+    second = window_named(ROOM, 10, besides=first)
+    room, box = (first, second) if size(first)[1] > size(second)[1] else (second, first)  # the box is wide, not tall
+    if size(room) != (ROOM_W * 4, (ROOM_H + top1) * 4):
+        raise Failure(f"the room is {size(room)}, not drawn at 2x on the desktop's 2: {ROOM_W * 4} wide")
+    keys(box, "Return")
+    time.sleep(0.5)
+    if window_named(ROOM, 1, besides=room, missing_ok=True):
+        raise Failure("the box did not close")
+    with open(settings) as f:
+        if "zoom=3" not in f.read().split():
+            raise Failure("the zoom chosen was changed")
+    fitted = size(room)
+    # The help, resizable, opens no larger than the screen: at 4x its 560 x 400 would be 2240 x 1600.
+    keys(room, "F1")
+    help_window = window_named("Virtual Zibble Help", 10)
+    time.sleep(0.5)
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(help_window)], capture_output=True,
+                         text=True).stdout
+    g = dict(line.split("=", 1) for line in out.split())
+    if int(g["Y"]) + int(g["HEIGHT"]) > 1600 or int(g["X"]) + int(g["WIDTH"]) > 2560:
+        raise Failure(f"the help runs off the screen: {g}")
+    game.stop()
+    print(f"   room {fitted}")
+
 
 def wait_for_boom(window, boom):
     end = time.time() + 0.4
