@@ -113,13 +113,7 @@ sleep 0.5
 echo "3b2. so do a box of the room and a game window, each with the keyboard"
 focus "$room"
 xdotool key i
-info=""
-for _ in $(seq 50); do
-  info=$(xdotool search --onlyvisible --name "^$room_title\$" 2>/dev/null | grep -vx "$room" | tail -n 1 || true)
-  [ -n "$info" ] && break
-  sleep 0.2
-done
-[ -n "$info" ] || fail "no statistics box"
+info=$(wait_box "$room") || fail "no statistics box"
 sleep 0.5
 stacked_above "$info" "$room" || fail "the statistics box is under the room kept on top"
 [ "$(xdotool getactivewindow)" = "$info" ] || fail "the statistics box does not have the keyboard"
@@ -158,13 +152,7 @@ if [ "${bin##*/}" = virtual-zibble ]; then  # the installed launcher: the entry 
   [ "$(sed -n 's/^Exec=//p' "$entry")" = "\"$bin\"" ] || fail "the entry does not start the launcher: $(cat "$entry")"
   [ "$(stat -c %a "$entry")" = 600 ] || fail "the entry is not private: $(stat -c %a "$entry")"
 else  # the game as built has no launcher to start: it says so and writes nothing
-  box=""
-  for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name "^$room_title\$" 2>/dev/null | grep -vx "$room" | tail -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.2
-  done
-  [ -n "$box" ] || fail "no box says the entry cannot be written"
+  box=$(wait_box "$room") || fail "no box says the entry cannot be written"
   focus "$box"; xdotool key Return; sleep 0.5
   [ -e "$entry" ] && fail "an autostart entry that starts nothing"
 fi

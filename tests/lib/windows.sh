@@ -59,6 +59,17 @@ room_window() {
   done
   return 1
 }
+# Waits up to $2 seconds for a shown window of the room's title other than the
+# room $1 (a box of the room); prints it.
+wait_box() {
+  local box=""
+  for _ in $(seq $(( ${2:-10} * 5 ))); do
+    box=$(xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null | grep -vx "$1" | tail -n 1 || true)
+    [ -n "$box" ] && { echo "$box"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
 # Closes the room as its user does and waits for the game ($game) to end well;
 # the caller has fail and $tmp/game.log.
 close_room() {

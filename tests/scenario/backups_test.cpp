@@ -1,10 +1,7 @@
 // Backups of the saved pet, the restore, and the pet that waits while its
 // player is away.
-#include "Fixture.h"
+#include "BackupsFixture.h"
 
-#include "app/RestoreBox.h"
-#include "pet/Backups.h"
-#include "pet/NamePet.h"
 #include "platform/SessionLock.h"
 
 #include <QDBusConnection>
@@ -17,23 +14,8 @@
 
 namespace vz::test {
 
-class BackupsTest : public RoomTest {
+class BackupsTest : public BackupsFixture {
 protected:
-    std::unique_ptr<TInputName> names;
-    std::unique_ptr<TRestoreBox> box;
-
-    void TearDown() override {
-        box.reset();
-        names.reset();
-    }
-    TForm1& WithBoxes(TForm1& f) {
-        names = std::make_unique<TInputName>(f);
-        f.InputName = names.get();
-        box = std::make_unique<TRestoreBox>(f);
-        f.RestoreBox = box.get();
-        return f;
-    }
-    std::vector<Backup> Backups() const { return ListBackups(Dir()); }
     // Picks the listed backup of this pet (newest first) and restores it, answering Yes.
     void RestoreFromBox(const std::string& name, bool alive = true) {
         form->RestoreBackup1->trigger();

@@ -1,11 +1,7 @@
 // No pet, session or player's file lost to the backups, the restore and the
 // recovery copy: a full disk, a read-only or hostile backup folder, a clock
 // that jumps, a session that ends without a save.
-#include "Fixture.h"
-
-#include "app/RestoreBox.h"
-#include "pet/Backups.h"
-#include "pet/NamePet.h"
+#include "BackupsFixture.h"
 
 #include <QDirIterator>
 #include <cerrno>
@@ -82,23 +78,8 @@ void LeaveOneFree(const QString& folder, bool inode) {
 }
 }  // namespace
 
-class KeepingTest : public RoomTest {
+class KeepingTest : public BackupsFixture {
 protected:
-    std::unique_ptr<TRestoreBox> box;
-    std::unique_ptr<TInputName> names;
-    void TearDown() override {
-        box.reset();
-        names.reset();
-        form.reset();
-    }
-    TForm1& WithBox(TForm1& f) {
-        box = std::make_unique<TRestoreBox>(f);
-        f.RestoreBox = box.get();
-        names = std::make_unique<TInputName>(f);
-        f.InputName = names.get();
-        return f;
-    }
-    std::vector<Backup> Backups() const { return ListBackups(Dir()); }
     SavedStats OnDisk() const { return ParseStatsText(ReadText(PathOf("Stats.TXT"))); }
     int BoxesWith(const std::string& part) const {
         return int(std::count_if(sim.Boxes.begin(), sim.Boxes.end(),
@@ -149,7 +130,7 @@ TEST_F(KeepingTest, ABackupNeverCostsTheSaveOnANearlyFullDisk) {
 
 // A restore that cannot keep the pet it would replace replaces nothing.
 TEST_F(KeepingTest, ARestoreThatCannotKeepThePetInPlayStopsWithABox) {
-    TForm1& f = WithBox(StartPet(3, 9.0f, 12, 60.0f));
+    TForm1& f = WithBoxes(StartPet(3, 9.0f, 12, 60.0f));
     ASSERT_TRUE(f.FormCloseQuery());
     ASSERT_FALSE(Backups().empty());
     Mount readOnly = Mount::ReadOnly(PathOf("backups"));
@@ -170,7 +151,7 @@ TEST_F(KeepingTest, ARestoreThatCannotKeepThePetInPlayStopsWithABox) {
 // Killed, crashed or cut off, a session costs the minutes since its last
 // recovery copy; the next start says so and offers the copy in the restore.
 TEST_F(KeepingTest, ASessionThatEndsWithoutASaveCostsMinutesNotHours) {
-    WithBox(StartPet(3, 5.0f, 2, 10.0f));
+    WithBoxes(StartPet(3, 5.0f, 2, 10.0f));
     QuietTicks();
     const std::string atStart = ReadText(PathOf("Stats.TXT"));
     sim.Advance(52 * 60000);
@@ -179,13 +160,11 @@ TEST_F(KeepingTest, ASessionThatEndsWithoutASaveCostsMinutesNotHours) {
     sim.Advance(9 * 60000);  // the copy of minute 55 and of minute 60 follow
     const std::string kept = ReadText(PathOf("backups/recovery-Stats.TXT"));
     EXPECT_FLOAT_EQ(ParseStatsText(kept).Weight, 8.5f);
-    box.reset();
-    names.reset();
-    form.reset();  // gone without a close: no save
+    EndRoom();  // gone without a close: no save
     ASSERT_EQ(ReadText(PathOf("Stats.TXT")), atStart);
 
     sim.ClearRecords();
-    TForm1& next = WithBox(Start());
+    TForm1& next = WithBoxes(Start());
     EXPECT_EQ(BoxesWith("Virtual Zibble did not end properly last time"), 1);
     EXPECT_EQ(BoxesWith("choose the newest save in Options > Restore a backup"), 1);
     EXPECT_FALSE(QFileInfo::exists(PathOf("backups/recovery-Stats.TXT"))) << "it joined the backups";
@@ -201,9 +180,7 @@ TEST_F(KeepingTest, ASessionThatEndsWithoutASaveCostsMinutesNotHours) {
     ASSERT_TRUE(QFileInfo::exists(PathOf("backups/recovery-Stats.TXT")));
     ASSERT_TRUE(next.FormCloseQuery());
     EXPECT_FALSE(QFileInfo::exists(PathOf("backups/recovery-Stats.TXT")));
-    box.reset();
-    names.reset();
-    form.reset();
+    EndRoom();
     sim.ClearRecords();
     Start();
     EXPECT_EQ(BoxesWith("did not end properly"), 0);
@@ -286,7 +263,7 @@ TEST_F(KeepingTest, OnlyRestorableBackupsTakeAPlaceAndDamagedCopiesAreKeptApart)
 
 // What the question named is what comes back, or nothing.
 TEST_F(KeepingTest, ABackupReplacedAfterTheListingIsNotRestored) {
-    TForm1& f = WithBox(StartPet(3, 9.0f, 12, 60.0f));
+    TForm1& f = WithBoxes(StartPet(3, 9.0f, 12, 60.0f));
     ASSERT_TRUE(f.FormCloseQuery());
     f.RestoreBackup1->trigger();
     ASSERT_FALSE(box->Listed.empty());
@@ -365,11 +342,9 @@ TEST_F(KeepingTest, ARestoredStageGetsItsGamesAsAStartDoes) {
     } stages[] = {{"kid", 9.0f, 12, 60.0f, false}, {"teenager", 20.0f, 30, 90.0f, true}};
     for (const auto& s : stages) {
         SCOPED_TRACE(s.stage);
-        box.reset();
-        names.reset();
-        form.reset();
+        EndRoom();
         QDir(PathOf("backups")).removeRecursively();
-        TForm1& f = WithBox(StartPet(3, s.weight, s.age, s.intelligence));
+        TForm1& f = WithBoxes(StartPet(3, s.weight, s.age, s.intelligence));
         ASSERT_EQ(Pet().Stage, s.stage);
         QuietTicks();
         f.RenameZibble1->trigger();
