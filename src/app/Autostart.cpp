@@ -66,8 +66,7 @@ std::optional<std::string> WriteAutostartEntry(const SaveSteps& steps, const std
                "where it was built, not where it is installed)";
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
     if (!QDir().mkpath(folder)) return "Cannot make the folder " + folder.toStdString();
-    RemoveStaleSaveFiles(folder.toStdString(),
-                         [&](const QString& name) { return name == QFileInfo(QString::fromStdString(path)).fileName(); });
+    RemoveStaleSaveFilesOf(path);
     return SaveWholeFile(steps, path, AutostartEntryText(launcher), 0600);
 }
 

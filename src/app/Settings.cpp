@@ -121,9 +121,7 @@ bool Settings::Save(const std::string& path) const {
         if (!QDir().mkpath(folder)) return false;
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
-    RemoveStaleSaveFiles(folder.toStdString(), [&](const QString& name) {
-        return name == QFileInfo(QString::fromStdString(path)).fileName();
-    });
+    RemoveStaleSaveFilesOf(path);
     return !SaveWholeFile(SaveSteps::System(), path, text.toStdString(), 0600);
 }
 

@@ -704,7 +704,9 @@ void TForm1::OnTop1Click() { ToggleOption(&Settings::AlwaysOnTop); }
 
 void TForm1::StartAtLogin1Click() {
     const bool on = !options.StartAtLogin;
-    if (const auto error = on ? WriteAutostartEntry(files.Steps, AutostartPath, LauncherPath) : RemoveAutostartEntry(AutostartPath)) {
+    const auto error =
+        on ? WriteAutostartEntry(files.Steps, AutostartPath, LauncherPath) : RemoveAutostartEntry(AutostartPath);
+    if (error) {
         platform.dialogs.Error(*error);
     } else {
         options.StartAtLogin = on;
@@ -734,7 +736,7 @@ void TForm1::KeepOnTop() {
     const bool on = options.AlwaysOnTop && CanStayOnTop;
     OnTop1->setChecked(on);
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    AboveRoom::SetFlags(*this, on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    AboveRoom::SetFlags(*this, windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
     if (on) {
         if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
         qApp->installEventFilter(aboveRoom_.get());

@@ -103,13 +103,12 @@ std::optional<std::string> PlaceBackup(const std::string& workDir, const std::st
         }
     // A save like the last one kept adds nothing.
     if (!backups.empty() && backups.front().Text == statsText) return std::nullopt;
-    const QString stem = QStringLiteral("Stats-n%1-").arg(last + 1) + taken.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString name = stem + QStringLiteral(".TXT");
-    for (int n = 2; QFileInfo::exists(FolderOf(workDir) + QLatin1Char('/') + name) ||
-                    QFileInfo(FolderOf(workDir) + QLatin1Char('/') + name).isSymLink();
-         ++n)
-        name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".TXT");
-    const std::string path = PathIn(workDir, name);
+    const QString stem =
+        QStringLiteral("Stats-n%1-").arg(last + 1) + taken.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    std::string path = PathIn(workDir, stem + QStringLiteral(".TXT"));
+    struct stat st {};
+    for (int n = 2; ::lstat(path.c_str(), &st) == 0; ++n)  // whatever stands there, even a dangling link
+        path = PathIn(workDir, stem + QStringLiteral("-%1.TXT").arg(n));
     if (auto error = place(path)) return error;
 
     backups.insert(backups.begin(), Backup{path, taken, last + 1, {}, statsText});

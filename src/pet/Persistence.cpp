@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -104,7 +105,9 @@ void Persistence::BackupTrouble(const std::string& error) {
                              ".\rYour pet is still saved as always; Options > Restore a backup has nothing new.");
 }
 
-std::optional<std::string> Persistence::KeepCurrentPet(bool tellTrouble) { return KeepPet(StatsText(), {}, tellTrouble); }
+std::optional<std::string> Persistence::KeepCurrentPet(bool tellTrouble) {
+    return KeepPet(StatsText(), {}, tellTrouble);
+}
 
 void Persistence::KeepReplacedStats() {
     std::string old;
@@ -189,6 +192,13 @@ void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const
         if (name.size() < 8 || name[name.size() - 7] != QLatin1Char('.')) continue;
         if (ours(name.left(name.size() - 7))) folder.remove(name);
     }
+}
+
+void RemoveStaleSaveFilesOf(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    RemoveStaleSaveFiles(file.absolutePath().toStdString(), [name = file.fileName()](const QString& saved) {
+        return saved == name;
+    });
 }
 
 void RemoveStaleSaveFiles(const std::string& dir) {

@@ -50,6 +50,8 @@ bool ReadSmallFile(const std::string& path, std::string& text);
 // our temporary names are a file's own name and six characters from mkstemp.
 void RemoveStaleSaveFiles(const std::string& dir);
 void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const QString& savedName)>& ours);
+// The temporary files of the one file at `path`.
+void RemoveStaleSaveFilesOf(const std::string& path);
 
 class Persistence {
 public:

@@ -24,8 +24,8 @@ SessionLockWatcher::SessionLockWatcher(QDBusConnection sessionBus, QDBusConnecti
     Listen(system_, kLogin, path, session, QStringLiteral("Lock"), SLOT(LoginLocked()));
     Listen(system_, kLogin, path, session, QStringLiteral("Unlock"), SLOT(LoginUnlocked()));
     // Lockers that tell only the login manager's LockedHint property.
-    Listen(system_, kLogin, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
-           SLOT(LoginProperties(QString, QVariantMap, QStringList)));
+    Listen(system_, kLogin, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+           QStringLiteral("PropertiesChanged"), SLOT(LoginProperties(QString, QVariantMap, QStringList)));
 }
 
 SessionLockWatcher::~SessionLockWatcher() {
