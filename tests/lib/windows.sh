@@ -1,5 +1,6 @@
 # Helpers of the X11 test runs (sourced): xdotool finds, focuses and counts windows by title;
 # a watcher sees the game's clip decoder child.
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # Waits up to $2 seconds for a visible window whose title is exactly $1; prints its id.
 wait_window() {
@@ -11,8 +12,19 @@ wait_window() {
   done
   return 1
 }
-# Focuses the window (through the window manager) before keys are typed into it.
-focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true; sleep 0.3; }
+# Activates window $1 through the window manager before keys are typed into it,
+# and waits until it is the active window; a window just mapped may miss the
+# first request, so it is asked again each second, five times at most.
+focus() {
+  local _
+  for _ in 1 2 3 4 5; do
+    timeout 5 xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1 || true
+    wait_active "$1" 1 2>/dev/null && return 0
+  done
+  echo "timed out after 5 s waiting for window $1 to be active;" \
+       "the active one is $(xdotool getactivewindow 2>/dev/null)" >&2
+  return 1
+}
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 # Watches, in the background, for up to $2 seconds for a clip decoder child
@@ -32,16 +44,18 @@ watch_decoder() {
 }
 
 # Starts a private Xvfb on a display it finds free itself (no clash with another
-# test's server), then openbox. Sets DISPLAY, xvfb and wm; $1 is a scratch folder,
-# $2 the screen's size (1024x768 unless given).
+# test's server), then openbox, and returns once openbox manages windows (a
+# close asked of it before then is lost). Sets DISPLAY, xvfb and wm; $1 is a
+# scratch folder, $2 the screen's size (1024x768 unless given).
 start_x() {
+  rm -f "$1/xvfb-display"  # a second start in the same folder reads only the new server's number
   Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x24" -nolisten tcp 3>"$1/xvfb-display" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$1/xvfb-display" ] && break; sleep 0.1; done
-  [ -s "$1/xvfb-display" ] || return 1
+  wait_file "$1/xvfb-display" 10 || return 1
   export DISPLAY=":$(head -n 1 "$1/xvfb-display")"
-  openbox >/dev/null 2>&1 &
+  openbox >"$1/openbox.log" 2>&1 &
   wm=$!
+  wait_wm 30 || { echo "openbox: $(cat "$1/openbox.log")" >&2; return 1; }
 }
 # Starts "$@" in the background with the wall clock at $1 ("YYYY-MM-DD hh:mm:ss");
 # the monotonic clock stays true, so timers keep time. Its process id is in $!.
@@ -73,12 +87,10 @@ wait_box() {
 # Closes the room as its user does and waits for the game ($game) to end well;
 # the caller has fail and $tmp/game.log.
 close_room() {
-  local room_id=""
-  for _ in $(seq 100); do room_id=$(room_window) && break; sleep 0.1; done
-  [ -n "$room_id" ] || fail "no room to close"
-  wmctrl -i -c "$(printf '0x%08x' "$room_id")" || true
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not close on a window-close request"
+  wait_until 10 "the room" room_window >/dev/null || fail "no room to close"
+  wm_ready || fail "the window manager does not manage windows: $(wmctrl -m 2>&1)"
+  wmctrl -i -c "$(printf '0x%08x' "$(room_window)")" || true
+  wait_gone "$game" 10 || fail "the game did not close on a window-close request"
   wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
   game=""
 }

@@ -24,10 +24,10 @@ if [ "${VZ_WL_INSIDE:-}" != 1 ]; then
   rm -f "$tmp/work"/[Ss]tats.* "$tmp/work"/[Pp]references.*
   mkdir -m 700 "$tmp/run"
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp"
+  source "$here/../lib/wait.sh"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/xvfb-display" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$tmp/xvfb-display" ] && break; sleep 0.1; done
-  [ -s "$tmp/xvfb-display" ] || { echo "wayland FAILED: Xvfb did not start"; exit 1; }
+  wait_file "$tmp/xvfb-display" 10 || { echo "wayland FAILED: Xvfb did not start"; exit 1; }
   export DISPLAY=":$(head -n 1 "$tmp/xvfb-display")"
   # A plain background, no panel and no animations: a window is what differs from the background.
   mkdir -p "$tmp/.config"
@@ -37,9 +37,12 @@ if [ "${VZ_WL_INSIDE:-}" != 1 ]; then
   weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --socket=wayland-vz \
     --config="$tmp/.config/weston.ini" >"$tmp/weston.log" 2>&1 &
   compositor=$!
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-vz" ] && break; sleep 0.1; done
-  [ -S "$XDG_RUNTIME_DIR/wayland-vz" ] || { echo "wayland FAILED: weston did not start: $(cat "$tmp/weston.log")"; exit 1; }
-  sleep 1
+  wait_until 10 "weston's socket" test -S "$XDG_RUNTIME_DIR/wayland-vz" ||
+    { echo "wayland FAILED: weston did not start: $(cat "$tmp/weston.log")"; exit 1; }
+  # The socket comes before the desktop shell: a window mapped before the shell's background is drawn has no shell.
+  background() { import -window root png:- 2>/dev/null | convert - -crop 1x1+1000+20 -depth 8 txt:- | grep -qi '#204060'; }
+  wait_until 30 "weston's desktop shell to draw its background" background ||
+    { echo "wayland FAILED: no desktop shell: $(cat "$tmp/weston.log")"; exit 1; }
   status=0
   VZ_WL_INSIDE=1 VZ_WL_TMP="$tmp" VZ_WRITE_STATS="$write_stats" WAYLAND_DISPLAY=wayland-vz \
     timeout -k 5 240 dbus-run-session -- bash "$self" "$bin" || status=$?
@@ -62,10 +65,10 @@ cleanup_inside() {
 trap cleanup_inside EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$tmp/launcher.log" 2>&1 &
 launcher=$!
-for _ in $(seq 50); do
-  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$here/../lib/wait.sh"
+wait_until 10 "the accessibility bus" dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+  { echo "wayland FAILED: no accessibility bus: $(cat "$tmp/launcher.log")"; exit 1; }
 # A notification lasts a second on screen, then it is in the server's history.
 mkdir -p "$HOME/.config/dunst"
 printf '%s\n' '[global]' 'idle_threshold = 0' '[urgency_low]' 'timeout = 1' '[urgency_normal]' 'timeout = 1' \

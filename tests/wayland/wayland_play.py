@@ -23,19 +23,41 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "a11y"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
 import atspi_play as bus  # noqa: E402
+import waits  # noqa: E402
 from atspi_play import Failure, ROLE, STATE, find, safe, wait_for, step  # noqa: E402
 
 ROOM = bus.ROOM
 MASTER_MIND = bus.MASTER_MIND
 BACKGROUND = "#204060"
 FRAME = 3  # the window decoration's border left, right and below
+# The compositor draws the pointer into its output: while the screen is read the
+# pointer waits in this corner, which the reading paints over.
+CORNER = (984, 720, 40, 48)  # x, y, w, h
+PARK = (CORNER[0] + 10, CORNER[1] + 10)
+
+
+def pointer_in_corner(path):
+    """Whether anything but the background, the parked pointer, is drawn in the corner."""
+    x, y, w, h = CORNER
+    out = subprocess.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-fill", "black", "-opaque",
+                          BACKGROUND, "-threshold", "0", "-format", "%[fx:maxima]", "info:"],
+                         capture_output=True, text=True, timeout=30).stdout
+    return out.strip() == "1"
 
 
 def shoot(path):
-    bus.xdo("mousemove", "1023", "767")  # the compositor draws the pointer into its output
-    time.sleep(0.2)
-    subprocess.run(["import", "-window", "root", path], check=True, timeout=20)
+    """A screenshot taken once the compositor has drawn the pointer parked in
+    the corner, and so nowhere else: the X server has the pointer there at once,
+    the compositor only once it has had the motion and drawn a new frame."""
+    bus.xdo("mousemove", *map(str, PARK))
+
+    def parked():
+        subprocess.run(["import", "-window", "root", path], check=True, timeout=20)
+        return pointer_in_corner(path)
+    waits.wait_for(f"the compositor to draw the pointer parked at {PARK[0]},{PARK[1]} (shot {path})", parked, 10,
+                   error=Failure)
     return path
 
 
@@ -45,8 +67,9 @@ def region(path, against=None):
         cmd = ["convert", path, against, "-compose", "difference", "-composite", "-threshold", "1%", "-trim", "info:"]
     else:
         # The pointer, parked in the corner, is painted over.
-        cmd = ["convert", path, "-fill", BACKGROUND, "-draw", "rectangle 1000,740 1023,767", "-fill", "black",
-               "-opaque", BACKGROUND, "-threshold", "0", "-trim", "info:"]
+        x, y, w, h = CORNER
+        cmd = ["convert", path, "-fill", BACKGROUND, "-draw", f"rectangle {x},{y} {x + w - 1},{y + h - 1}",
+               "-fill", "black", "-opaque", BACKGROUND, "-threshold", "0", "-trim", "info:"]
     out = subprocess.run(cmd, capture_output=True, text=True, timeout=30).stdout
     m = re.search(r" (\d+)x(\d+) \d+x\d+\+(\d+)\+(\d+)", out)
     if not m:
@@ -108,6 +131,21 @@ class Run:
     def shot(self, name):
         return shoot(os.path.join(self.args.tmp, name))
 
+    def on_screen(self, name, frame, secs=10):
+        """The box of the room's window on screen once the compositor draws it
+        with its decoration around its content (frame), or as it is after secs."""
+        end = time.monotonic() + secs
+        while True:
+            try:
+                box = region(self.shot(name))
+            except Failure:
+                if time.monotonic() > end:
+                    raise
+                continue
+            if (box[2] == frame.x + 2 * FRAME and box[3] >= frame.y + FRAME) or time.monotonic() > end:
+                return box
+            time.sleep(0.1)
+
     def env(self):
         return dict(os.environ, QT_QPA_PLATFORM="wayland", SDL_AUDIODRIVER="dummy", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                     FAKETIME=f"@{self.args.noon}", FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=self.args.faketime_lib,
@@ -145,13 +183,11 @@ class Run:
         """Another program's window, which takes the keyboard from the game."""
         other = subprocess.Popen(["weston-flower"], env=dict(os.environ), stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
-        time.sleep(1.5)
         return other
 
     def play(self):
         step("the room, native on Wayland, at its size")
         room = self.start("\r\n300\r\n1\r\n0\r\n")  # slow events: no need comes between the steps
-        time.sleep(1)
         if not any(os.path.basename(m).startswith("libQt6WaylandClient")
                    for m in open(f"/proc/{self.process.pid}/maps").read().split()):
             raise Failure("the game does not run on Qt's Wayland client")
@@ -160,7 +196,7 @@ class Run:
         if (size.x, size.y) != (301, 250):
             raise Failure(f"the room is {size.x} x {size.y}, not 301 x 250")
         frame = room.get_size()
-        x, y, w, h = region(self.shot("1-room.png"))
+        x, y, w, h = self.on_screen("1-room.png", frame)
         if w != frame.x + 2 * FRAME or h < frame.y + FRAME:
             raise Failure(f"the room's window is {w} x {h} on screen, its content {frame.x} x {frame.y}")
         print(f"   the room: {w} x {h} at {x},{y}; its ground 301 x 250")
@@ -219,8 +255,7 @@ class Run:
         step("the need alert of a minimized room posts the pet's words")
         # An event range of 2 rolls a hunger event on every tick; "Maximize program" alerts.
         room = self.start("\r\n2\r\n1\r\n1\r\n")
-        time.sleep(1)
-        x, y, w, h = region(self.shot("6-room.png"))
+        x, y, w, h = self.on_screen("6-room.png", room.get_size())
         click(x + w - 62, y + 15)  # the decoration's minimize button
         wait_for("the room to lose the keyboard", lambda: not active(self.game.room()), 10)
         self.shot("7-minimized.png")
