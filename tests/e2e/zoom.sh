@@ -25,7 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$here/../lib/windows.sh"
-start_x "$tmp" 2560x1600 || { echo "zoom FAILED: Xvfb did not start"; exit 1; }
+start_x "$tmp" 2560x1600 || { echo "zoom FAILED: the X server or its window manager did not start"; exit 1; }
 noon="$(date '+%Y-%m-%d') 12:00:00"
 python3 "$here/zoom_play.py" "$bin" "$work" "$tmp" "$tmp/config" "$write_stats" "$noon" \
   "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"

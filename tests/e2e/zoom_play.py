@@ -12,11 +12,15 @@ picture (XFixes), moves and clicks the real pointer (XTest). Steps:
 """
 import argparse
 import ctypes
+import functools
 import os
 import signal
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+import waits  # noqa: E402
 
 ROOM = "Virtual Zibble 2.21"
 ROOM_W, ROOM_H = 301, 250  # the room below its menu bar
@@ -24,6 +28,9 @@ ROOM_W, ROOM_H = 301, 250  # the room below its menu bar
 
 class Failure(Exception):
     pass
+
+
+wait_for = functools.partial(waits.wait_for, error=Failure)
 
 
 def step(text):
@@ -176,22 +183,17 @@ def window_named(name, secs=30, besides=None, missing_ok=False):
     raise Failure(f"no window {name!r}" + (" besides the room" if besides else "") + f"; shown: {titles}")
 
 
+def active():
+    out = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    return int(out) if out.isdigit() else None
+
+
 def keys(window, *names):
-    subprocess.run(["xdotool", "windowactivate", "--sync", str(window)], capture_output=True)
-    time.sleep(0.3)
+    subprocess.run(["xdotool", "windowactivate", str(window)], capture_output=True, timeout=10)
+    wait_for(f"window {window:#x} to be active", lambda: active() == window, 5, seen=lambda: f"{active() or 0:#x}")
     for k in names:
         subprocess.run(["xdotool", "key", k], check=True)
         time.sleep(0.5)
-
-
-def wait_for(what, probe, secs):
-    end = time.time() + secs
-    while time.time() < end:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}")
 
 
 # ---- the game ---------------------------------------------------------------
@@ -327,7 +329,8 @@ def play(args):
     point(room, 150 * zoom, (top1 + 100) * zoom)
     time.sleep(0.5)
     w1, h1, x1, y1, px1 = cursor1
-    w3, h3, x3, y3, px3 = pointer_picture()
+    hand = pointer_picture()  # the room's pointer, for as long as no game of baseball is on
+    w3, h3, x3, y3, px3 = hand
     if (w3, h3, x3, y3) != (w1 * zoom, h1 * zoom, x1 * zoom, y1 * zoom):
         raise Failure(f"the pointer is {w3}x{h3} with its hot spot at {x3},{y3} at 3x; {w1}x{h1} at {x1},{y1} at 1x")
     if any(px3[(y * zoom) * w3 + x * zoom] != px1[y * w1 + x] for y in range(h1) for x in range(w1)):
@@ -372,7 +375,8 @@ def play(args):
     if yellow < peg.width * peg.height // 4:
         raise Failure(f"the clicks did not place a yellow peg ({yellow} yellow pixels)")
     subprocess.run(["wmctrl", "-c", "Master Mind!"])
-    time.sleep(1)
+    wait_for("Master Mind to close", lambda: not subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Master Mind!$"], capture_output=True).stdout.split(), 10)
     print(f"   Master Mind: the first peg is yellow ({yellow} px)")
 
     click(room, *z(282, top1 + 111))
@@ -399,11 +403,17 @@ def play(args):
                 break
     if not hits:
         raise Failure("no pitch was hit by the mouse at 3x")
-    time.sleep(8)  # the rest of the game
+    # The rest of the game: five pitches, then the bat is the room's pointer no more.
+    point(room, *z(150, top1 + 100))
+    wait_for("the end of the baseball game (the room's pointer back)", lambda: pointer_picture() == hand, 60)
     print("   baseball: a pitch hit by a click on the ball")
 
-    click(room, *z(282, top1 + 175))
-    saucers = window_named("Shoot the saucers!", 15)
+    def saucers_opened():
+        click(room, *z(282, top1 + 175))
+        return window_named("Shoot the saucers!", 2, missing_ok=True)
+    # The pet stays busy a moment after the game (its mood is shown), or with a need:
+    # a click then is refused ("Not now..."), and is made again.
+    saucers = wait_for("the saucers' window after clicks on its button", saucers_opened, 30)
     time.sleep(0.5)
     click(saucers, 25 * zoom, (size(saucers)[1] - 249 * zoom) // 2)  # New Game, first in the menu bar
     chooser = window_named(r"Difficulty\?", 15)
