@@ -30,7 +30,7 @@ if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
   mkdir -m 700 "$tmp/run"
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp"
   source "$here/../lib/windows.sh"
-  start_x "$tmp" || { echo "a11y FAILED: Xvfb did not start"; exit 1; }
+  start_x "$tmp" || { echo "a11y FAILED: the X server or its window manager did not start"; exit 1; }
   status=0
   VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" VZ_A11Y_MODE="$mode" VZ_WRITE_STATS="$write_stats" \
     timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
@@ -60,19 +60,17 @@ trap cleanup_inside EXIT
 # on that bus the first time a client asks for the desktop.
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$tmp/launcher.log" 2>&1 &
 launcher=$!
-a11y_address=""
-for _ in $(seq 50); do
-  a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-  [ -n "$a11y_address" ] && break
-  sleep 0.1
-done
+source "$here/../lib/windows.sh"
+bus_address() {
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null
+}
+a11y_address=$(wait_until 5 "the accessibility bus" bus_address | tr -d ' ' || true)
 [ -n "$a11y_address" ] || { echo "a11y FAILED: no accessibility bus: $(cat "$tmp/launcher.log")"; exit 1; }
 echo "accessibility bus at $a11y_address"
 
 cd "$tmp/work"
 # Noon, so that the pet is awake whatever the real hour; the real monotonic clock keeps timers true.
 noon="$(date '+%Y-%m-%d') 12:00:00"
-source "$here/../lib/windows.sh"
 
 if [ "${VZ_A11Y_MODE:-}" = orca ]; then
   # Orca speaks through speech-dispatcher; with no sound card its dummy voice
@@ -82,8 +80,8 @@ if [ "${VZ_A11Y_MODE:-}" = orca ]; then
     'AddModule "dummy" "sd_dummy" "dummy.conf"' 'DefaultModule dummy' >"$HOME/.config/speech-dispatcher/speechd.conf"
   GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/orca_session.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
   orca=$!
-  for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null && break; sleep 0.1; done
-  grep -q "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null || { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
+  wait_until 10 "Orca's first words" grep -qs "SPEECH OUTPUT" "$tmp/orca.log" ||
+    { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
   /usr/bin/python3 "$here/orca_play.py" play --expected "$tmp/expected.json" --bin "$bin" --work "$tmp/work" \
     --write-stats "$VZ_WRITE_STATS" --game-log "$tmp/game.log" --noon "$noon" \
     --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"
@@ -101,8 +99,7 @@ game=$!
 # The system's python3: the bindings come from Debian's packages, not from another interpreter on PATH.
 /usr/bin/python3 "$here/atspi_play.py" --pid "$game"
 # The room closed by the script: the game must end by itself, and cleanly.
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && { echo "a11y FAILED: the game did not end after its room was closed"; exit 1; }
+wait_gone "$game" 10 || { echo "a11y FAILED: the game did not end after its room was closed"; exit 1; }
 wait "$game" || { echo "a11y FAILED: the game ended with an error"; exit 1; }
 game=""
 echo "a11y passed"

@@ -26,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-start_x "$tmp" || { echo "boxes close FAILED: Xvfb did not start"; exit 1; }
+start_x "$tmp" || { echo "boxes close FAILED: the X server or its window manager did not start"; exit 1; }
 fail() {
   echo "boxes close FAILED in run $run: $*"
   import -window root "$shots/boxes-close-failure.png" 2>/dev/null || true
@@ -47,7 +47,7 @@ answer() {
   xdotool key Return
   for _ in $(seq 20); do xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -qx "$box" || break; sleep 0.05; done
   if xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -qx "$box"; then
-    focus "$box" >/dev/null 2>&1; xdotool key Return
+    focus "$box" 2>/dev/null && xdotool key Return
   fi
   echo "$box"
 }
@@ -70,8 +70,7 @@ for run in $(seq "$runs"); do
   other_window "$room" | grep -q . && fail "a box is still up beside the room"
   sleep 0.5
   wmctrl -i -c "$(printf '0x%08x' "$room")"
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the room did not close"
+  wait_gone "$game" 10 || fail "the room did not close"
   wait "$game" || fail "the game ended with an error: $(cat "$tmp/game.log")"
   game=""
   [ "$(sed -n 6p "$work/Stats.TXT" | tr -d '\r')" = Zorg ] || fail "the pet was not saved"

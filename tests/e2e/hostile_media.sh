@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-start_x "$tmp" || { echo "hostile media FAILED: Xvfb did not start"; exit 1; }
+start_x "$tmp" || { echo "hostile media FAILED: the X server or its window manager did not start"; exit 1; }
 fail() { echo "hostile media FAILED: $*"; exit 1; }
 
 # A fresh folder with the media and a pet saved today; $1 is the name of the pet.
@@ -39,8 +39,7 @@ start_game() { (cd "$work" && exec "$bin") >"$tmp/game.log" 2>&1 & game=$!; }
 # SIGTERM ends the game within 5 s, with status 0 and the pet saved under its name ($1).
 stop_saves() {
   kill -TERM "$game"
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "$2: the game did not end on SIGTERM"
+  wait_gone "$game" 5 || fail "$2: the game did not end on SIGTERM"
   local status=0
   wait "$game" || status=$?
   game=""
@@ -67,7 +66,7 @@ mkfifo "$work/zibble.hlp"
 start_game
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room: $(cat "$tmp/game.log")"
 sleep 1
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool key alt+h
 sleep 0.5
 xdotool key c

@@ -37,7 +37,7 @@ fail() {
 launcher="$prefix/games/virtual-zibble"
 faketime_lib="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"
 [ -n "$faketime_lib" ] || fail "no libfaketime"
-start_x "$tmp" 1280x1024 || fail "Xvfb did not start"
+start_x "$tmp" 1280x1024 || fail "the X server or its window manager did not start"
 
 # Sunday is 1 in the saved file.
 yesterday=$(( $(date -d yesterday +%w) + 1 ))
@@ -57,8 +57,7 @@ wait_room() {
   sleep 1
 }
 wait_end() {
-  for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not end ($1)"
+  wait_gone "$game" 15 || fail "the game did not end ($1)"
   wait "$game" && status=0 || status=$?
   game=""
 }
@@ -66,7 +65,9 @@ wait_end() {
 answer_boxes() {
   for id in $(xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null); do
     [ "$id" = "$room" ] && continue
-    focus "$id"; xdotool key Return; sleep 0.3
+    focus "$id" || { window_closed "$id" && continue; fail "the box did not take the focus"; }
+    xdotool key Return
+    wait_until 5 "box $id to close" window_closed "$id" || fail "a box did not close on Return"
   done
 }
 # Fills the file system of $1 until one page is free.
@@ -87,14 +88,14 @@ wait_end "the X server ended"
 grep -q "the display was lost; the pet was saved" "$tmp/game.log" || fail "nothing said of the lost display"
 [ ! -e "$home/backups/recovery-Stats.TXT" ] || fail "a saved session left its recovery copy"
 kill "$wm" 2>/dev/null || true; wm=""
-start_x "$tmp" 1280x1024 || fail "Xvfb did not start again"
+start_x "$tmp" 1280x1024 || fail "the X server or its window manager did not start again"
 
 echo "1b. so does the Wayland compositor's end (weston)"
 home="$tmp/pet-wayland"; mkdir -m 700 "$home"; new_pet "$home"
 weston --backend=headless-backend.so --socket=wayland-keeping >"$tmp/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-keeping" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/wayland-keeping" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+wait_until 10 "weston's socket" test -S "$XDG_RUNTIME_DIR/wayland-keeping" ||
+  fail "weston did not start: $(cat "$tmp/weston.log")"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-keeping start_game "$home"
 sleep 6  # past the splash's hold: the room is up
 kill -0 "$game" 2>/dev/null || fail "the game did not start on Wayland"
@@ -107,16 +108,15 @@ echo "2. kill -9 after eight minutes of play costs at most the recovery interval
 home="$tmp/pet-kill"; mkdir -m 700 "$home"; new_pet "$home"
 start_game "$home" 60
 wait_room
-for _ in $(seq 100); do [ -s "$home/backups/recovery-Stats.TXT" ] && break; sleep 0.2; done
-[ -s "$home/backups/recovery-Stats.TXT" ] || fail "no recovery copy after five minutes of play"
-sleep 2
+wait_file "$home/backups/recovery-Stats.TXT" 20 || fail "no recovery copy after five minutes of play"
+sleep 2  # two more minutes of play at sixty times the speed
 kill -9 "$game"; wait "$game" 2>/dev/null || true; game=""
 [ "$(age_of "$home/Stats.TXT")" = 4 ] || fail "Stats.TXT changed without a save"
 [ "$(age_of "$home/backups/recovery-Stats.TXT")" = 5 ] || fail "the recovery copy is not the session's pet"
 start_game "$home"
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box after a killed session"
 import -window root "$shots/1-recovered.png"
-focus "$box"; xdotool key Return
+focus "$box" || fail "the box did not take the focus"; xdotool key Return
 wait_room
 [ ! -e "$home/backups/recovery-Stats.TXT" ] || fail "the recovery copy did not join the backups"
 adopted=""
@@ -143,7 +143,7 @@ rm -rf "$home/backups"
 leave_one_page "$home"
 start_game "$home" 60
 wait_room
-for _ in $(seq 100); do [ -e "$home/backups/recovery-Stats.TXT" ] && break; sleep 0.2; done
+wait_until 20 "the recovery copy" test -e "$home/backups/recovery-Stats.TXT" || true  # the check below says why
 [ "$(stat -f -c %a "$home")" = 0 ] || fail "the recovery copy did not take the last page"
 answer_boxes
 close_room
@@ -160,7 +160,7 @@ box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box about the backups"
 [ "$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" != 301 ] ||
   fail "no box says the backups cannot be kept"
 import -window root "$shots/2-no-backups.png"
-focus "$box"; xdotool key Return
+focus "$box" || fail "the box did not take the focus"; xdotool key Return
 wait_room
 close_room  # the close's backup fails too: a second box would hold the close
 [ "$(grep -c "no backup of the pet was kept" "$tmp/game.log")" = 2 ] || fail "the start and the close did not both try"

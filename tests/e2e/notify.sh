@@ -31,7 +31,7 @@ if [ "${VZ_NOTIFY_INSIDE:-}" != 1 ]; then
   export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" SDL_AUDIODRIVER=dummy
   export VZ_HOME="$tmp/work"  # where the installed launcher plays, when it is the program under test
   source "$here/../lib/windows.sh"
-  start_x "$tmp" || { echo "notify FAILED: Xvfb did not start"; exit 1; }
+  start_x "$tmp" || { echo "notify FAILED: the X server or its window manager did not start"; exit 1; }
   status=0
   VZ_NOTIFY_INSIDE=1 VZ_NOTIFY_TMP="$tmp" timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
   [ "$status" = 0 ] || { echo "notify FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true; }
@@ -55,8 +55,7 @@ cd "$tmp/work"
 start_at "$(date '+%Y-%m-%d') 12:00:00" "$bin" >"$tmp/game.log" 2>&1
 game=$!
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room"
-focus "$room"
-for _ in $(seq 100); do xdotool getactivewindow 2>/dev/null | grep -qx "$room" && break; focus "$room"; done
+focus "$room" || fail "the room did not take the focus"
 echo "1. the room active: alerts are not posted"
 sleep 6  # three ticks, each of them hungry
 [ "$(shown)" = 0 ] && [ "$(kept)" = 0 ] || fail "a notification was posted while the room was active"
@@ -64,19 +63,20 @@ sleep 6  # three ticks, each of them hungry
 echo "2. another program in front: one notification, replaced at each alert"
 xmessage -name other -title "Another program" "another program" & other=$!
 otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
-for _ in $(seq 10); do focus "$otherwin"; [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] && break; done
+focus "$otherwin" || true
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] || fail "the other program did not take the focus"
-for _ in $(seq 50); do [ "$(shown)" -ge 1 ] && break; sleep 0.2; done
-[ "$(shown)" -ge 1 ] || fail "no notification with another program in front"
+at_least_one() { [ "$(shown)" -ge 1 ]; }
+wait_until 10 "a notification shown" at_least_one || fail "no notification with another program in front"
 sleep 6  # three more alerts
 [ "$(shown)" = 1 ] && [ "$(kept)" = 0 ] || fail "notifications piled up: $(shown) shown, $(kept) closed"
 
 echo "3. a click on the notification brings the room to the front"
 dunstctl action 0
-for _ in $(seq 30); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$room" ] && break; sleep 0.1; done
+wait_active "$room" 3 || true
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$room" ] || fail "the click did not bring the room to the front"
 dunstctl close-all
-for _ in $(seq 20); do [ "$(kept)" -ge 1 ] && break; sleep 0.1; done
+in_history() { [ "$(kept)" -ge 1 ]; }
+wait_until 2 "the notification in the history" in_history || true  # what it said is checked next
 said=$(dunstctl history | python3 -c 'import json,sys; d=json.load(sys.stdin)["data"][0]; print("|".join(e["appname"]["data"] + ":" + e["summary"]["data"] for e in d))')
 [ "$said" = "Virtual Zibble:I'm hungry!" ] || fail "the notifications said $said"
 kill "$other" 2>/dev/null || true

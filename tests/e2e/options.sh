@@ -33,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-start_x "$tmp" || { echo "options FAILED: Xvfb did not start"; exit 1; }
+start_x "$tmp" || { echo "options FAILED: the X server or its window manager did not start"; exit 1; }
 fail() { echo "options FAILED: $*"; exit 1; }
 
 room_title="Virtual Zibble 2.21"
@@ -45,22 +45,19 @@ stacked_above() {
   stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n . |
           sed -n 's/^\([0-9]*\):0x0*\([0-9a-f]*\)$/\1 \2/p')
   rank() { echo "$stack" | awk -v id="$(printf '%x' "$1")" '$2 == id { print $1 }'; }
-  [ "$(rank "$1")" -gt "$(rank "$2")" ]
+  [ "$(rank "$1")" -gt "$(rank "$2")" ] 2>/dev/null  # a window not listed yet is not above
 }
 # Another program takes the focus (its window in $otherwin); the window manager raises it.
 other_program() {
   xmessage -name other -title "Another program" "another program" & other=$!
   otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
-  for _ in $(seq 10); do
-    focus "$otherwin"
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] && break
-  done
+  focus "$otherwin" || true
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] || fail "the other program did not take the focus"
 }
 end_other() { kill "$other" 2>/dev/null || true; wait "$other" 2>/dev/null || true; other=""; }
 # Opens the Preferences menu of the room and presses the item's key.
 preferences_item() {
-  focus "$room"
+  focus "$room" || fail "the room did not take the focus"
   xdotool key alt+p
   sleep 0.5
   xdotool key "$1"
@@ -77,8 +74,7 @@ game=$!
 
 echo "1. kept on top from the settings file at a start"
 room=$(wait_window "$room_title" 60) || fail "no room: $(cat "$tmp/game.log")"
-sleep 2
-above "$room" || fail "the room is not kept above: $(xprop -id "$room" _NET_WM_STATE)"
+wait_until 5 "the room kept above" above "$room" || fail "the room is not kept above: $(xprop -id "$room" _NET_WM_STATE)"
 other_program
 stacked_above "$room" "$otherwin" || fail "another program's window came up over the room kept on top"
 end_other
@@ -100,45 +96,48 @@ above "$room" || fail "the room is not kept above after the menu"
 [ "$(position "$room")" = "$at" ] || fail "the room moved from $at to $(position "$room")"
 
 echo "3b. the About box comes up over the room kept on top"
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool key alt+h
 sleep 0.5
 xdotool key a
 about=$(wait_window "About Zibble version 2.21" 10) || fail "no About box"
-sleep 0.5
-stacked_above "$about" "$room" || fail "the About box is under the room kept on top"
+wait_until 5 "the About box above the room" stacked_above "$about" "$room" ||
+  fail "the About box is under the room kept on top"
 wmctrl -c "About Zibble version 2.21" || true
-sleep 0.5
+wait_until 5 "the About box to close" window_closed "$about" || fail "the About box did not close"
 
 echo "3b2. so do a box of the room and a game window, each with the keyboard"
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool key i
 info=$(wait_box "$room") || fail "no statistics box"
-sleep 0.5
-stacked_above "$info" "$room" || fail "the statistics box is under the room kept on top"
+wait_until 5 "the statistics box above the room" stacked_above "$info" "$room" ||
+  fail "the statistics box is under the room kept on top"
+wait_active "$info" 5 || true
 [ "$(xdotool getactivewindow)" = "$info" ] || fail "the statistics box does not have the keyboard"
 xdotool key Return
-sleep 0.5
-focus "$room"
+wait_until 5 "the statistics box to close" window_closed "$info" || fail "the statistics box did not close on Return"
+focus "$room" || fail "the room did not take the focus"
 xdotool key g
 mm=$(wait_window "Master Mind!" 10) || fail "no Master Mind window"
-sleep 0.5
-stacked_above "$mm" "$room" || fail "Master Mind is under the room kept on top"
+wait_until 5 "Master Mind above the room" stacked_above "$mm" "$room" ||
+  fail "Master Mind is under the room kept on top"
+wait_active "$mm" 5 || true
 [ "$(xdotool getactivewindow)" = "$mm" ] || fail "Master Mind does not have the keyboard"
 wmctrl -c "Master Mind!" || true
-sleep 1
+wait_until 10 "Master Mind to close" window_closed "$mm" || fail "Master Mind did not close"
 
 echo "3c. so does the name dialog of a reset"
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool key alt+o
 sleep 0.5
 xdotool key s
-sleep 1
+question=$(wait_box "$room") || fail "no question before the reset"
+focus "$question" || fail "the question did not take the focus"
 xdotool key Return  # Yes, reset
 dialog=$(wait_window "Enter a name for your new pet:" 10) || fail "no name dialog after the reset"
-sleep 0.5
-stacked_above "$dialog" "$room" || fail "the name dialog is under the room kept on top"
-focus "$dialog"
+wait_until 5 "the name dialog above the room" stacked_above "$dialog" "$room" ||
+  fail "the name dialog is under the room kept on top"
+focus "$dialog" || fail "the name dialog did not take the focus"
 xdotool key Return
 sleep 5  # the intro holds the room
 
@@ -153,7 +152,7 @@ if [ "${bin##*/}" = virtual-zibble ]; then  # the installed launcher: the entry 
   [ "$(stat -c %a "$entry")" = 600 ] || fail "the entry is not private: $(stat -c %a "$entry")"
 else  # the game as built has no launcher to start: it says so and writes nothing
   box=$(wait_box "$room") || fail "no box says the entry cannot be written"
-  focus "$box"; xdotool key Return; sleep 0.5
+  focus "$box" || fail "the box did not take the focus"; xdotool key Return; sleep 0.5
   [ -e "$entry" ] && fail "an autostart entry that starts nothing"
 fi
 

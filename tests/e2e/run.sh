@@ -28,7 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-start_x "$tmp" || { echo "e2e FAILED: Xvfb did not start"; exit 1; }
+start_x "$tmp" || { echo "e2e FAILED: the X server or its window manager did not start"; exit 1; }
 
 fail() { echo "e2e FAILED: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
 stats_line() { sed -n "${1}p" "$work/Stats.TXT" | tr -d '\r'; }
@@ -42,7 +42,7 @@ echo "1. first run: the missing-file error, the splash, the name dialog"
 start_game
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run: $(cat "$tmp/game.log")"
 import -window root "$shots/1-missing-file.png"
-focus "$box"
+focus "$box" || fail "the box did not take the focus"
 xdotool key Return
 splash=$(wait_window "Splash" 20) || fail "no splash"
 [ -f "$work/Stats.TXT" ] || fail "the first run did not write Stats.TXT before the splash"
@@ -51,19 +51,19 @@ import -window root "$shots/2-splash.png"
 dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
 import -window root "$shots/3-name-dialog.png"
 [ "$(count_windows "Virtual Zibble 2.21")" = 0 ] || fail "the room shows before a name is given"
-focus "$dialog"
+focus "$dialog" || fail "the name dialog did not take the focus"
 xdotool key ctrl+a
 xdotool type "Zorg"
 watch_decoder "$game" 30 "$tmp/decoder"; watcher=$!
 xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
-sleep 1
+sleep 1  # a picture of the intro under way
 import -window root "$shots/4-intro.png"
 # The intro is decoded by a child of the game; FFmpeg is never mapped by the game itself.
 grep -q libavcodec "/proc/$game/maps" && fail "the game mapped FFmpeg to play the intro"
-sleep 4
-import -window root "$shots/5-room.png"
 wait "$watcher" || true
+wait_until 30 "the intro to end" no_clip "$game" || fail "the intro's clip decoder did not end"
+import -window root "$shots/5-room.png"
 [ "$(cat "$tmp/decoder" 2>/dev/null)" = "$(dirname "$bin")/vzclipd" ] ||
   fail "the intro was not decoded by the clip decoder child beside the game"
 grep -q libavcodec "/proc/$game/maps" && fail "the game mapped FFmpeg after the intro"
@@ -73,18 +73,14 @@ before=$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")
 # Another program has the keyboard; the second start comes from a launcher that gives it a startup id.
 xmessage -name other -title "Another program" "another program" & other=$!
 otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
-for _ in $(seq 10); do
-  focus "$otherwin"
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] && break
-done
+focus "$otherwin" || true
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$otherwin" ] || fail "the other program did not take the focus"
 DESKTOP_STARTUP_ID="e2e-launcher-$$" "$bin" >"$tmp/second.log" 2>&1 & second=$!
-for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second start did not end by itself"; }
+wait_gone "$second" 10 || { kill "$second"; fail "the second start did not end by itself"; }
 wait "$second" || fail "the second start failed: $(cat "$tmp/second.log")"
 [ "$before" = "$(md5sum "$work/Stats.TXT" "$work/preferences.TXT")" ] || fail "the second start wrote a file"
 kill -0 "$game" 2>/dev/null || fail "the first instance ended"
-for _ in $(seq 20); do [ "$(xdotool getactivewindow)" = "$room" ] && break; sleep 0.1; done
+wait_active "$room" 2
 [ "$(xdotool getactivewindow)" = "$room" ] || fail "the second start did not activate the room"
 kill "$other" 2>/dev/null || true
 
@@ -97,7 +93,7 @@ close_room
 echo "4. a restart loads the pet without any message"
 start_game
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room on the restart"
-sleep 3
+sleep 3  # time for a message box to come, if one would
 [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "a message box came up on the restart"
 [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "the name dialog came up on the restart"
 import -window root "$shots/6-restart.png"
@@ -105,8 +101,7 @@ grep -q libavcodec "/proc/$game/maps" && fail "a start with a saved pet mapped F
 pgrep -P "$game" >/dev/null && fail "a start with a saved pet started a clip decoder"
 rm -f "$work/preferences.TXT"
 kill -TERM "$game"   # a shutdown or logout closes the room as the user does
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on SIGTERM"
+wait_gone "$game" 10 || fail "the game did not end on SIGTERM"
 wait "$game" || fail "the game ended with an error on SIGTERM"
 game=""
 [ -f "$work/preferences.TXT" ] || fail "SIGTERM ended the game without saving"
@@ -123,8 +118,7 @@ close_room
 # Ends the running game with a signal; $2 is the exit status it must end with.
 signal_game() {
   kill "-$1" "$game"
-  for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the game did not end on SIG$1"
+  wait_gone "$game" 15 || fail "the game did not end on SIG$1"
   local status=0
   wait "$game" || status=$?
   game=""
@@ -140,10 +134,10 @@ noon="$(date '+%Y-%m-%d') 12:00:00"
 start_game_at "$noon"
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for the memory game"
 sleep 1
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool mousemove --window "$room" 282 $(( $(client_top "$room" 250) + 79 )) click 1
 memory=$(wait_window "Memory Planets" 15) || fail "Memory Planets did not open"
-focus "$memory"
+focus "$memory" || fail "Memory Planets did not take the focus"
 xdotool mousemove --window "$memory" 60 $(( $(client_top "$memory" 234) + 24 )) click 1
 sleep 0.2
 import -window root "$shots/7-memory-playback.png"
@@ -155,7 +149,7 @@ echo "7. a stop request while the name dialog waits for a first pet ends the gam
 rm -f "$work/Stats.TXT" "$work/preferences.TXT"
 start_game
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no error box on the first run"
-focus "$box"
+focus "$box" || fail "the box did not take the focus"
 xdotool key Return
 wait_window "Enter a name for your new pet:" 30 >/dev/null || fail "no name dialog"
 signal_game TERM 0
@@ -196,10 +190,10 @@ echo "10. Master Mind keeps its game across another program and a click on the r
 start_game_at "$noon"
 room=$(wait_window "Virtual Zibble 2.21" 60) || fail "no room for Master Mind"
 sleep 3
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool mousemove --window "$room" 282 $(( $(client_top "$room" 250) + 143 )) click 1
 mm=$(wait_window "Master Mind!" 15) || fail "Master Mind did not open: $(cat "$tmp/game.log")"
-focus "$mm"
+focus "$mm" || fail "Master Mind did not take the focus"
 # By the mouse, as the game has always been played: red, green, blue, yellow, score, then yellow again.
 mm_top=$(client_top "$mm" 225)
 for x in 20 60 100 140; do xdotool mousemove --window "$mm" "$x" $(( mm_top + 202 )) click 1; sleep 0.1; done
@@ -216,17 +210,17 @@ peg_yellow() {
         sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \3/p' | head -n 1)
   awk -v rb="$rgb" 'BEGIN { split(rb, c, " "); exit !(c[1] - c[2] > 80) }'
 }
-peg_yellow || fail "the clicks did not place a yellow peg"
+wait_until 5 "a yellow peg" peg_yellow || fail "the clicks did not place a yellow peg"
 xmessage -name other -title "Another program" "another program" & other=$!
 otherwin=$(wait_window "Another program" 15) || fail "no other program's window"
-focus "$otherwin"
+focus "$otherwin" || true
 [ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program did not take the focus"
-focus "$mm"
+focus "$mm" || fail "Master Mind did not take the focus back"
 kill "$other" 2>/dev/null || true
-peg_yellow || fail "a return from another program started a new game"
+wait_until 5 "a yellow peg" peg_yellow || fail "a return from another program started a new game"
 # A click on the held room: the game stays in front and keeps its game.
 xdotool mousemove --window "$room" 12 $(( $(client_top "$room" 250) + 120 )) click 1  # beside the game window
-sleep 1
+sleep 1  # time for the window manager to bring the room up, if it would
 import -window root "$shots/11-room-clicked.png"
 [ "$(xdotool getactivewindow)" = "$mm" ] || fail "the held room took the game window's place"
 stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n . | sed -n 's/^\([0-9]*\):0x0*\([0-9a-f]*\)$/\1 \2/p')
@@ -234,7 +228,7 @@ rank() { echo "$stack" | awk -v id="$(printf '%x' "$1")" '$2 == id { print $1 }'
 [ "$(rank "$mm")" -gt "$(rank "$room")" ] || fail "the game window is not above the room"
 peg_yellow || fail "a click on the room started a new game"
 wmctrl -c "Master Mind!"
-sleep 1
+wait_until 10 "Master Mind to close" window_closed "$mm" || fail "Master Mind did not close"
 signal_game TERM 0
 
 echo "e2e passed"

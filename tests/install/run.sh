@@ -85,7 +85,7 @@ done
 echo "4. the installed launcher, started as the desktop starts it"
 export SDL_AUDIODRIVER=dummy
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
-start_x "$tmp" || fail "Xvfb did not start"
+start_x "$tmp" || fail "the X server or its window manager did not start"
 mkdir -m 700 "$tmp/run"
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp"
 exec_line=$(entry Exec)
@@ -118,17 +118,17 @@ first_run() {
   box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
   pid=$(pgrep -n -f "^$1/.*/VirtualZibble" || true)
   [ -n "$pid" ] || fail "no game from $1 running"
-  focus "$box"
+  focus "$box" || fail "the box did not take the focus"
   xdotool key Return
   dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
-  focus "$dialog"
+  focus "$dialog" || fail "the name dialog did not take the focus"
   xdotool key ctrl+a
   xdotool type "$2"
   watch_decoder "$pid" 30 "$tmp/decoder"; watcher=$!
   xdotool key Return
   wait_window "Virtual Zibble 2.21" 30 >/dev/null || fail "no room after the name"
-  sleep 4
   wait "$watcher" || true
+  wait_until 30 "the intro to end" no_clip "$pid" || fail "the intro's clip decoder did not end"
   [ "$(cat "$tmp/decoder" 2>/dev/null)" = "$1/libexec/virtual-zibble/vzclipd" ] ||
     fail "the game did not play the intro through the clip decoder in $1"
   rm -f "$tmp/decoder"
@@ -147,7 +147,7 @@ check_window() {
 expect_pet() {
   wait_window "Splash" 60 >/dev/null || fail "$1: no splash; a message box first? $(cat "$tmp/game.log")"
   wait_window "Virtual Zibble 2.21" 30 >/dev/null || fail "$1: no room"
-  sleep 3
+  sleep 3  # time for a message box or the name dialog to come, if one would
   [ "$(count_windows "Enter a name for your new pet:")" = 0 ] || fail "$1 asked for a name"
   [ "$(count_windows "Virtual Zibble 2.21")" = 1 ] || fail "$1 showed a message box"
 }
@@ -158,19 +158,19 @@ start "$home" "$data"
 box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box: $(cat "$tmp/game.log")"
 pid=$(pgrep -n -f "$prefix/.*/VirtualZibble" || true)
 [ -n "$pid" ] || fail "no installed game running"
-focus "$box"
+focus "$box" || fail "the box did not take the focus"
 xdotool key Return
 dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog"
 check_window "$dialog" "the name dialog"
-focus "$dialog"
+focus "$dialog" || fail "the name dialog did not take the focus"
 xdotool key ctrl+a
 xdotool type "Blip"
 watch_decoder "$pid" 30 "$tmp/decoder"; watcher=$!
 xdotool key Return
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the name"
 check_window "$room" "the room"
-sleep 4
 wait "$watcher" || true
+wait_until 30 "the intro to end" no_clip "$pid" || fail "the intro's clip decoder did not end"
 [ "$(cat "$tmp/decoder" 2>/dev/null)" = "$prefix/libexec/virtual-zibble/vzclipd" ] ||
   fail "the installed game did not play the intro through its installed clip decoder"
 grep -q libavcodec "/proc/$pid/maps" && fail "the installed game mapped FFmpeg"
@@ -227,7 +227,7 @@ stop_servers() {
   servers=""
 }
 # Waits up to 10 seconds for the file $1.
-appears() { for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
+appears() { wait_until 10 "the file $1" test -e "$1"; }
 pa() { XDG_RUNTIME_DIR="$sound/run" HOME="$sound" pactl "$@"; }
 # The values of the property $1 of the streams playing into the private server: the game's alone.
 stream_property() { pa list sink-inputs | sed -n "s/^[[:space:]]*$1 = \"\(.*\)\"\$/\1/p" | sort -u; }
@@ -260,20 +260,21 @@ EOF
       serve wireplumber
       serve pipewire-pulse ;;
   esac
-  for _ in $(seq 100); do pa info >/dev/null 2>&1 && break; sleep 0.1; done
+  wait_until 10 "the $driver server to answer" pa info >/dev/null 2>&1 || true  # the check below says why
   pa info >/dev/null 2>&1 || fail "no $driver server: $(cat "$sound/server.log")"
   (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$sound/player" PATH="$prefix/games:$PATH" \
      XDG_RUNTIME_DIR="$sound/run" SDL_AUDIODRIVER="$driver" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
   box=$(wait_window "Virtual Zibble 2.21" 60) || fail "no first-run box under $driver: $(cat "$tmp/game.log")"
-  focus "$box"
+  focus "$box" || fail "the box did not take the focus"
   xdotool key Return
   dialog=$(wait_window "Enter a name for your new pet:" 30) || fail "no name dialog under $driver"
-  focus "$dialog"
+  focus "$dialog" || fail "the name dialog did not take the focus"
   xdotool key ctrl+a
   xdotool type "Hum"
   xdotool key Return  # the intro plays its sounds
-  for _ in $(seq 100); do [ -n "$(stream_property media.name)" ] && break; sleep 0.1; done
+  playing() { [ -n "$(stream_property media.name)" ]; }
+  wait_until 10 "the game's sound stream" playing || true  # the checks below say what was heard
   streams=$(stream_property media.name)
   apps=$(stream_property application.name)
   [ -n "$streams" ] || fail "under $driver the game played nothing: $(cat "$tmp/game.log")"
@@ -324,15 +325,15 @@ wait_other() {
 # Options > Restore a backup in the room $1, the row $2 rows below the newest, and Yes.
 restore_backup() {
   local box question
-  focus "$1"
+  focus "$1" || fail "the room did not take the focus"
   xdotool key alt+o r
   box=$(wait_window "Restore a backup" 20) || fail "no restore box"
   import -window root "$shots/restore-$3.png"
-  focus "$box"
+  focus "$box" || fail "the box did not take the focus"
   for _ in $(seq "$2"); do xdotool key Down; done
   xdotool key Return
   question=$(wait_other "Virtual Zibble 2.21" "$1" 20) || fail "no question before the restore"
-  focus "$question"
+  focus "$question" || fail "the question did not take the focus"
   xdotool key alt+y
   sleep 2
 }
@@ -346,13 +347,13 @@ today=$(( $(date +%w) + 1 ))
 start "$home" "$data"
 expect_pet "the start before the mistaken reset"
 room=$(wait_window "Virtual Zibble 2.21" 10)
-focus "$room"
+focus "$room" || fail "the room did not take the focus"
 xdotool key alt+o s
 question=$(wait_other "Virtual Zibble 2.21" "$room" 20) || fail "no reset question"
-focus "$question"
+focus "$question" || fail "the question did not take the focus"
 xdotool key alt+y
 dialog=$(wait_window "Enter a name for your new pet:" 20) || fail "no name dialog after the reset"
-focus "$dialog"
+focus "$dialog" || fail "the name dialog did not take the focus"
 xdotool key ctrl+a
 xdotool type "Oops"
 xdotool key Return
@@ -365,9 +366,9 @@ sed -i '7s/.*/12345\r/' "$work/Stats.TXT"  # a check value that no longer fits t
 start "$home" "$data"
 for box in 1 2; do  # the damage, then the check values
   id=$(wait_window "Virtual Zibble 2.21" 60) || fail "no box for the damaged file: $(cat "$tmp/game.log")"
-  focus "$id"
+  focus "$id" || fail "the box did not take the focus"
   xdotool key Return
-  sleep 1
+  wait_until 10 "box $id to close" window_closed "$id" || fail "a box for the damaged file did not close on Return"
 done
 room=$(wait_window "Virtual Zibble 2.21" 30) || fail "no room after the damaged file"
 sleep 3
@@ -400,7 +401,7 @@ if [ "$(id -u)" = 0 ]; then
   box=$(wait_window "Virtual Zibble" 60) || fail "a start on a full disk showed no box: $(cat "$tmp/game.log")"
   grep -q "No space left on device" "$tmp/game.log" || fail "the start on a full disk did not say why: $(cat "$tmp/game.log")"
   import -window root "$shots/3-full-disk.png"
-  focus "$box"
+  focus "$box" || fail "the box did not take the focus"
   xdotool key Return
   status=0; wait "$game" || status=$?; game=""
   [ "$status" = 1 ] || fail "a start on a full disk ended with status $status"
@@ -410,7 +411,7 @@ if [ "$(id -u)" = 0 ]; then
   start "$fresh" "$full" "$tmp/opened"
   first_run "$prefix" "Zap"
   room=$(wait_window "Virtual Zibble 2.21" 10) || fail "no room"
-  focus "$room"
+  focus "$room" || fail "the room did not take the focus"
   xdotool key alt+h c
   wait_window "Virtual Zibble Help" 10 >/dev/null || fail "Help > Contents showed no help"
   wmctrl -c "Virtual Zibble Help" || true
