@@ -26,6 +26,10 @@ focus() {
   return 1
 }
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# Window $1 is no longer shown: closed, or hidden.
+window_closed() { ! is_shown "$1"; }
+# No clip plays in the game $1: it has no clip decoder child.
+no_clip() { ! pgrep -P "$1" -x vzclipd >/dev/null; }
 
 # Watches, in the background, for up to $2 seconds for a clip decoder child
 # (vzclipd) of process $1, which lives only while a clip plays; writes the
