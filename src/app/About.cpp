@@ -48,6 +48,7 @@ TAboutBox::TAboutBox() {
     setWindowTitle(QStringLiteral("About Zibble version 2.21"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(250, 298);
+    KeepDesignFont(this);
     setModal(false);
     setAutoFillBackground(true);
     QPalette pal = palette();

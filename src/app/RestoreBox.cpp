@@ -1,6 +1,7 @@
 #include "app/RestoreBox.h"
 
 #include "app/Zibble.h"
+#include "platform/widgets/Access.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ TRestoreBox::TRestoreBox(TForm1& form) : QDialog(&form), f(form) {
     List = new QListWidget(this);
     List->setAccessibleName(QStringLiteral("Backups"));
     List->setMinimumSize(460, 200);
+    SayCurrentEntryOnFocus(List);
     RestoreButton = new QPushButton(QStringLiteral("&Restore"), this);
     RestoreButton->setDefault(true);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);

@@ -14,6 +14,7 @@ TSplash::TSplash(Platform& platform) : QWidget(nullptr), platform_(platform) {
     setWindowTitle(QStringLiteral("Splash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(351, 66);
+    KeepDesignFont(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

@@ -132,6 +132,7 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     BaseballTimer = timer(70);
     GoTimer = timer(400);
     CanStayOnTop = OnX11();
+    KeepDesignFont(this);
     BuildControls();
     BuildMenu();
     Wire();

@@ -171,9 +171,7 @@ int main(int argc, char** argv) {
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);  // the design's 8-point sans serif
-    QApplication::setFont(font);
+    QApplication::setFont(vz::DesignFont());
 
     // A second start shows the running game and ends before it touches anything.
     vz::SingleInstance onlyOne(title);

@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/widgets/Access.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Picture.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,7 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     // A tool window without title-bar buttons: a choice closes it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(130, 203);
+    KeepDesignFont(this);
     setModal(false);
     auto* title = new QLabel(QStringLiteral("Difficulty Level:"), this);
     QFont font = title->font();

@@ -1,6 +1,7 @@
 #include "games/GameWindow.h"
 
 #include "app/Zibble.h"
+#include "platform/widgets/Controls.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -42,6 +43,7 @@ GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     Client->setFixedSize(width, height);
+    KeepDesignFont(this);
     Client->setAutoFillBackground(true);
     Client->setAccessibleName(windowTitle());
     menuBar()->setAccessibleName(QStringLiteral("Menu"));

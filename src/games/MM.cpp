@@ -74,7 +74,7 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     BluePic = pick(80, 2);
     YellowPic = pick(120, 3);
     Label1 = MakeLabel(Client, QStringLiteral("Select colour for position 1:"), 8, 64, false);
-    Label1->setFixedSize(128, 13);
+    Label1->setFixedSize(150, 20);  // room for the prompt and for the verdict's larger bold letters
     Label2 = MakeLabel(Client, QString(), 16, 109, true);
     Label3 = MakeLabel(Client, QString(), 16, 133, true);
     // Inside the window, above the secret it explains, clear of the history column.

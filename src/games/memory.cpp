@@ -22,6 +22,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char
     if (colour) label->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
     label->move(x, y);
     label->setMinimumWidth(80);
+    // A value set later ("3", "Game over!") is not cut at its foot.
+    label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(), 0, QStringLiteral("Game over!")).height());
     return label;
 }
 }  // namespace

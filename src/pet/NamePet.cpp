@@ -2,6 +2,7 @@
 
 #include "app/Zibble.h"
 #include "platform/Resources.h"
+#include "platform/widgets/Controls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -21,6 +22,7 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     // No border icons: only the confirmation closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(295, 179);
+    KeepDesignFont(this);
     FixGround(this, QColor(212, 208, 200));  // the blue title reads on a light ground, whatever the desktop's
     setModal(false);
     auto* bevel = new QFrame(this);

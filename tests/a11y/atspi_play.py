@@ -278,8 +278,8 @@ def run(game):
     if menus != ["Options", "Preferences", "Help"]:
         raise Failure(f"the menu bar holds {menus}")
     # Slow events also keep the pet's needs from interrupting the care answers below.
-    slow = find(menubar, role=ROLE.MENU_ITEM, name="Slow")
-    normal = find(menubar, role=ROLE.MENU_ITEM, name="Normal")
+    slow = find(menubar, role=ROLE.RADIO_BUTTON, name="Slow")
+    normal = find(menubar, role=ROLE.RADIO_BUTTON, name="Normal")
     if slow is None or normal is None:
         raise Failure("no Speed items Slow and Normal under Preferences")
     press(slow, "the Slow menu item")

@@ -86,7 +86,8 @@ class Runs:
         self.args = args
         self.game = None
         self.process = None
-        # ("says", message), ("says again", message) or ("mentions", words), in the order the game gave them
+        # ("says", message), ("says again", message), ("mentions", words) or ("matches", a pattern),
+        # in the order the game gave them
         self.expected = []
 
     def says(self, message, again=False):
@@ -95,6 +96,9 @@ class Runs:
 
     def mentions(self, words):
         self.expected.append(("mentions", plain(words)))
+
+    def matches(self, pattern):
+        self.expected.append(("matches", pattern))
 
     def start(self):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
@@ -171,7 +175,7 @@ class Runs:
 
         # Slow events keep random needs from coming between a key and its answer.
         menubar = wait_for("the room's menu bar", lambda: find(room, role=ROLE.MENU_BAR), 10)
-        bus.press(wait_for("the Slow item", lambda: find(menubar, role=ROLE.MENU_ITEM, name="Slow"), 10), "Slow")
+        bus.press(wait_for("the Slow item", lambda: find(menubar, role=ROLE.RADIO_BUTTON, name="Slow"), 10), "Slow")
 
         bus.step("each care action by its key")
         for key, answers, others in CARE:
@@ -194,6 +198,28 @@ class Runs:
             self.says(result)
             print(f"   round {round_no}, {key.upper()}: {result!r}")
         wait_for("the game to end", lambda: not showing(question), 10)
+
+        # An option is heard with its state, on and off: Preferences, Down to it, twice.
+        bus.step("an option's state by keys")
+        mute = find(room, role=ROLE.CHECK_BOX, name="Mute sounds")
+        if mute is None:
+            raise Failure("no check box 'Mute sounds' in the Preferences menu")
+        for state in ("not checked", "checked"):
+            focus_window(ROOM)
+            keys("alt+p")
+            wait_for("the Preferences menu", lambda: showing(mute), 5)
+            for _ in range(15):
+                if STATE.FOCUSED in bus.states(mute):
+                    break
+                keys("Down")
+                time.sleep(0.2)
+            else:
+                raise Failure("Down did not reach 'Mute sounds'")
+            self.matches(r"Mute sounds.*(?<!not )" + state if state == "checked" else r"Mute sounds.*not checked")
+            print(f"   Preferences > Mute sounds, {state}")
+            time.sleep(1)  # heard before the menu closes
+            keys("Return")  # turns it on, then off again
+            wait_for("the menu to close", lambda: not showing(mute), 5)
         self.stop()
 
     def teenager(self):
@@ -207,9 +233,37 @@ class Runs:
             f.write("\r\n2\r\n1\r\n0\r\n")
         self.start()
         wait_for("the room", self.game.room, 30)
+
         wait_for("the need alert", lambda: self.status() == "I'm hungry!", 20, seen=lambda: repr(self.status()))
         self.says("I'm hungry!", again=True)  # on every tick
         print("   the need alert: 'I'm hungry!'")
+
+        # The restore box says the backup Restore acts on, as it opens and when
+        # Shift+Tab comes back to its list (the start kept one of this pet).
+        bus.step("the restore box by keys")
+        item = wait_for("the item 'Restore a backup…'", lambda: find(
+            self.game.room(), role=ROLE.MENU_ITEM, name="Restore a backup\u2026"), 10)
+        for _ in range(5):  # keys wait on the screen reader's answer at times: pressed again
+            focus_window(ROOM)
+            keys("alt+o")
+            if within("the Options menu", lambda: showing(item), 4):
+                break
+        else:
+            raise Failure("Alt+O did not open the Options menu")
+        keys("r")
+        box = self.window(ROLE.DIALOG, "Restore a backup", 15)
+        backups = wait_for("the list of backups", lambda: find(box, role=ROLE.LIST), 5)
+        first = wait_for("a backup listed", lambda: (lambda c: c and safe(c.get_name))(next(bus.children(backups), None)), 5)
+        self.mentions(first)
+        time.sleep(1.5)
+        keys("Tab")
+        time.sleep(0.5)
+        keys("shift+Tab")
+        self.mentions(first)
+        time.sleep(1.5)
+        keys("Escape")
+        wait_for("the restore box to close", lambda: not showing(box), 10)
+        print(f"   the restore box: {first!r}, on opening and after Shift+Tab")
 
         # Baseball without a swing: five pitches, five calls of "Miss!"; the
         # tick, and with it the hunger, comes back when the game is over.
@@ -287,7 +341,8 @@ def check(expected, spoken):
     heard = [plain(l) for l in spoken]
     at = 0
     for kind, text in expected:
-        match = (lambda l: text in l) if kind == "mentions" else (lambda l: l == text)
+        match = ((lambda l: text in l) if kind == "mentions" else
+                 (lambda l: re.search(text, l)) if kind == "matches" else (lambda l: l == text))
         found = next((i for i in range(at, len(heard)) if match(heard[i])), None)
         if found is None:
             problems.append(f"not said (after the line {heard[at - 1]!r}): {text!r}" if at else f"not said: {text!r}")

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -480,6 +481,61 @@ TEST_F(AccessTest, SpeedAndAlertMethodAreChoicesOfOne) {
     f.Maximize->trigger();
     EXPECT_TRUE(f.Maximize->isChecked());
     EXPECT_FALSE(f.AlertWav->isChecked());
+}
+
+// ---- a screen reader hears the state of an option ----------------------------------
+
+namespace {
+
+QAccessibleInterface* MenuEntry(QAction* item) {
+    for (QObject* shown : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(shown)) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; list && i < list->childCount(); ++i)
+                if (list->child(i)->object() == item) return list->child(i);
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+// Without the check-box role a screen reader says "Mute sounds." on and off alike.
+TEST_F(AccessTest, EveryOptionWithTwoStatesIsReadWithItsState) {
+    TForm1& f = Teen();
+    const std::pair<QAction*, QAccessible::Role> items[] = {
+        {f.WallpaperVisible1, QAccessible::CheckBox}, {f.Noisybuttons1, QAccessible::CheckBox},
+        {f.AwayMode1, QAccessible::CheckBox},         {f.NeedNotify1, QAccessible::CheckBox},
+        {f.Mute1, QAccessible::CheckBox},             {f.OnTop1, QAccessible::CheckBox},
+        {f.StartAtLogin1, QAccessible::CheckBox},     {f.Slow1, QAccessible::RadioButton},
+        {f.Normal1, QAccessible::RadioButton},        {f.Maximize, QAccessible::RadioButton},
+        {f.Volume75, QAccessible::RadioButton},       {f.Zoom2x, QAccessible::RadioButton},
+        {f.SetWallpaper, QAccessible::MenuItem},      {f.RestoreBackup1, QAccessible::MenuItem},
+    };
+    for (const auto& [item, role] : items) {
+        QAccessibleInterface* entry = MenuEntry(item);
+        ASSERT_NE(entry, nullptr) << item->text().toStdString();
+        EXPECT_EQ(entry->role(), role) << item->text().toStdString();
+        EXPECT_EQ(entry->state().checked, item->isChecked()) << item->text().toStdString();
+        EXPECT_EQ(entry->text(QAccessible::Name), QString(item->text()).remove(QLatin1Char('&')));
+        // A screen reader finds an entry by its place in its menu: one without is dropped as gone.
+        QAccessibleInterface* menu = entry->parent();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->child(menu->indexOfChild(entry)), entry) << item->text().toStdString();
+    }
+    // The menus keep their places under the menu bar and under each other.
+    QAccessibleInterface* speed = MenuEntry(f.Speed1->menuAction());
+    ASSERT_NE(speed, nullptr);
+    ASSERT_EQ(speed->childCount(), 1);
+    EXPECT_EQ(speed->child(0)->object(), f.Speed1);
+    EXPECT_EQ(speed->child(0)->parent(), speed);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Preferences)->parent()->object(), f.Preferences->menuAction());
+    // Pressed through the screen reader, the option changes, and so does what is read.
+    QAccessibleInterface* mute = MenuEntry(f.Mute1);
+    for (bool muted : {true, false}) {
+        mute->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(f.options.Muted, muted);
+        EXPECT_EQ(mute->state().checked, muted);
+    }
 }
 
 }  // namespace vz::test

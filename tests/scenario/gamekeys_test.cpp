@@ -15,7 +15,11 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <functional>
 #include <QTest>
 #include <map>
 #include <set>
@@ -345,18 +349,95 @@ QString TextOf(QWidget* w) {
 
 }  // namespace
 
-class DarkDesktopTest : public GameKeysTest, public ::testing::WithParamInterface<bool> {
+// Every window of the game in each state a player sees, handed to `check` in turn.
+class EveryWindowTest : public GameKeysTest {
+protected:
+    void ForEveryWindow(const std::function<void(QWidget&, const char*)>& check) {
+        TForm1& f = Ready();
+        f.StatusBar1->SetSimpleText("I'm not hungry!");
+        f.Cheat->show();
+        check(f, "the room");
+        f.RSPButton->click();
+        sim.Advance(500);
+        check(f, "rock, scissors, paper");
+        f.rsp.RockButClick();
+        sim.Advance(450);
+        check(f, "the countdown");
+        sim.Advance(30000);
+        f.hide();
+
+        TMMForm mm(f);
+        f.MMForm = &mm;
+        f.MasterMButton->click();
+        check(mm, "Master Mind");
+        mm.Secret = {0, 1, 2, 3};
+        for (int c : {0, 1, 2, 3}) mm.ColourClick(c);
+        mm.Button1Click();
+        check(mm, "Master Mind, won");
+        mm.close();
+
+        TMemoryForm m(f);
+        f.MemoryForm = &m;
+        f.MemoryBut->click();
+        check(m, "Memory Planets, before the game");
+        m.Button1->click();
+        check(m, "Memory Planets");
+        m.close();
+
+        TDifficultyForm chooser;
+        TSaucerForm s(f, chooser);
+        f.SaucerForm = &s;
+        f.SaucerBut->click();
+        s.Game1Click();
+        check(chooser, "the chooser");
+        chooser.HardClick();
+        sim.Advance(1000);
+        check(s, "Shoot the Saucers");
+        s.close();
+
+        TInputName name(f);
+        check(name, "the name dialog");
+        TAboutBox about;
+        check(about, "the about box");
+        HelpWindow help;
+        help.Open((dir.path() + "/zibble.hlp").toStdString(), 0);
+        check(help, "the help");
+        for (QWidget* w : std::initializer_list<QWidget*>{&name, &about, &help}) w->hide();
+    }
+};
+
+// The desktop's look: Qt's own style with its light palette, the same style with
+// Adwaita-dark's colours, and the real Adwaita-dark style (package adwaita-qt6).
+enum class Desktop { Light, DarkPalette, AdwaitaDarkStyle };
+std::string DesktopName(Desktop d) {
+    return d == Desktop::Light ? "Light" : d == Desktop::DarkPalette ? "DarkPalette" : "AdwaitaDarkStyle";
+}
+
+class DarkDesktopTest : public EveryWindowTest, public ::testing::WithParamInterface<Desktop> {
 protected:
     void SetUp() override {
         saved_ = QApplication::palette();
-        if (GetParam()) QApplication::setPalette(AdwaitaDark());
+        savedStyle_ = QApplication::style()->name();
+        if (GetParam() == Desktop::DarkPalette) QApplication::setPalette(AdwaitaDark());
+        if (GetParam() == Desktop::AdwaitaDarkStyle) {
+            QStyle* style = QStyleFactory::create(QStringLiteral("Adwaita-Dark"));
+            ASSERT_NE(style, nullptr) << "no Adwaita-Dark style: the package adwaita-qt6 is part of the test setup";
+            QApplication::setStyle(style);
+            ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 100) << "the style is not dark";
+        }
     }
-    void TearDown() override { QApplication::setPalette(saved_); }
+    void TearDown() override {
+        QApplication::setStyle(QStyleFactory::create(savedStyle_));
+        QApplication::setPalette(saved_);
+    }
 
     // Every text shown in the window stands out from the ground painted behind it.
-    // A control switched off is exempt, as it is from the contrast rule.
+    // A control switched off is exempt, as it is from the contrast rule; the window
+    // is the active one, as when it is read (a style may dim a window behind).
     void Check(QWidget& window, const char* state) {
         window.show();
+        window.activateWindow();
+        QApplication::processEvents();
         for (QWidget* w : window.findChildren<QWidget*>()) {
             const QString text = TextOf(w);
             if (text.trimmed().isEmpty() || !w->isVisible() || !w->isEnabled() || w->width() == 0 || w->height() == 0)
@@ -373,61 +454,67 @@ protected:
 
 private:
     QPalette saved_;
+    QString savedStyle_;
 };
 
 TEST_P(DarkDesktopTest, EveryTextOfEveryWindowReadsAtFourAndAHalfToOne) {
-    TForm1& f = Ready();
-    f.StatusBar1->SetSimpleText("I'm not hungry!");
-    f.Cheat->show();
-    Check(f, "the room");
-    f.RSPButton->click();
-    sim.Advance(500);
-    Check(f, "rock, scissors, paper");
-    f.rsp.RockButClick();
-    sim.Advance(450);
-    Check(f, "the countdown");
-    sim.Advance(30000);
-    f.hide();
-
-    TMMForm mm(f);
-    f.MMForm = &mm;
-    f.MasterMButton->click();
-    mm.Secret = {0, 1, 2, 3};
-    for (int c : {0, 1, 2, 3}) mm.ColourClick(c);
-    mm.Button1Click();
-    Check(mm, "Master Mind, won");
-    mm.close();
-
-    TMemoryForm m(f);
-    f.MemoryForm = &m;
-    f.MemoryBut->click();
-    m.Button1->click();
-    Check(m, "Memory Planets");
-    m.close();
-
-    TDifficultyForm chooser;
-    TSaucerForm s(f, chooser);
-    f.SaucerForm = &s;
-    f.SaucerBut->click();
-    s.Game1Click();
-    Check(chooser, "the chooser");
-    chooser.HardClick();
-    sim.Advance(1000);
-    Check(s, "Shoot the Saucers");
-    s.close();
-
-    TInputName name(f);
-    Check(name, "the name dialog");
-    TAboutBox about;
-    Check(about, "the about box");
-    HelpWindow help;
-    help.Open((dir.path() + "/zibble.hlp").toStdString(), 0);
-    Check(help, "the help");
-    for (QWidget* w : std::initializer_list<QWidget*>{&name, &about, &help}) w->hide();
+    ForEveryWindow([this](QWidget& w, const char* state) { Check(w, state); });
     EXPECT_GT(checked, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(LightAndDark, DarkDesktopTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "AdwaitaDark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Desktops, DarkDesktopTest,
+                         ::testing::Values(Desktop::Light, Desktop::DarkPalette, Desktop::AdwaitaDarkStyle),
+                         [](const auto& info) { return DesktopName(info.param); });
+
+// A desktop font of its own (a theme such as qt6ct sets the application's font):
+// every text of a fixed window is still shown whole.
+class DesktopFontTest : public EveryWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        saved_ = QApplication::font();
+        QFont desktop(QStringLiteral("DejaVu Sans"));
+        desktop.setPointSize(GetParam());
+        QApplication::setFont(desktop);
+    }
+    void TearDown() override { QApplication::setFont(saved_); }
+
+    void Check(QWidget& window, const char* state) {
+        window.show();
+        QApplication::processEvents();
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            QString text = TextOf(w);
+            if (text.trimmed().isEmpty() || !w->isVisible() || w->width() == 0 || w->height() == 0) continue;
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+            ++checked;
+            const QFontMetrics fm(w->font());
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) continue;
+            text.remove(QLatin1Char('&'));
+            QRect room = label ? label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                                -label->margin())
+                               : w->rect().adjusted(2, 2, -2, -2);  // a button's own frame
+            const int flags = (label && label->wordWrap()) ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+            EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
+                << state << ", \"" << text.toStdString() << "\" needs " << needed.width() << " x "
+                << needed.height() << " in " << room.width() << " x " << room.height() << " ("
+                << w->font().family().toStdString() << " " << w->font().pointSizeF() << " pt)";
+        }
+    }
+    int checked = 0;
+
+private:
+    QFont saved_;
+};
+
+TEST_P(DesktopFontTest, EveryTextOfAFixedWindowIsShownWhole) {
+    ForEveryWindow([this](QWidget& w, const char* state) {
+        if (!dynamic_cast<HelpWindow*>(&w)) Check(w, state);  // the help alone is resizable
+    });
+    EXPECT_GT(checked, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenAndTwelvePoints, DesktopFontTest, ::testing::Values(10, 12),
+                         [](const auto& info) { return std::to_string(info.param) + "pt"; });
 
 }  // namespace vz::test

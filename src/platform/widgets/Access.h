@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace vz {
@@ -26,13 +27,17 @@ void InstallAccessibility();
 // A dotted frame that shows on light and dark pictures alike.
 void DrawFocusMark(QPainter& p, const QRect& r);
 
-// A part of a window with a ground of its own: its texts, buttons and fields take
-// colours made for that ground, not the desktop theme's (light text of a dark
-// theme cannot be read on the game's light grey).
+// A part of a window with a ground of its own: its texts take colours made for
+// that ground, not the desktop theme's (light text of a dark theme cannot be read
+// on the game's light grey); its buttons and fields keep the theme's own pair.
 void FixGround(QWidget* w, const QColor& ground);
 
 // WCAG contrast ratio of two opaque colours, 1..21.
 double ContrastRatio(const QColor& a, const QColor& b);
+
+// A list tells a screen reader its current entry whenever it takes the focus
+// (Qt says only the list's own name): the entry a button beside it acts on.
+void SayCurrentEntryOnFocus(QAbstractItemView* list);
 
 // Tells a screen reader that a control's name (its shown text) changed.
 void AnnounceNameChange(QWidget* w);

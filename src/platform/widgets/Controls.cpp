@@ -15,6 +15,18 @@
 
 namespace vz {
 
+QFont DesignFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void KeepDesignFont(QWidget* window) {
+    QFont font = DesignFont();
+    font.setResolveMask(QFont::AllPropertiesResolved);  // no part of it follows the desktop's
+    window->setFont(font);
+}
+
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     InstallAccessibility();
     // Lime text needs a dark ground to be read: on the room's grey it all but vanishes.

@@ -14,6 +14,12 @@
 
 namespace vz {
 
+// The font the fixed windows were laid out for: the design's 8-point sans serif.
+QFont DesignFont();
+// A window of fixed size keeps the design font whatever font the desktop gives
+// the application later, so that none of its texts is cut off by its box.
+void KeepDesignFont(QWidget* window);
+
 // One message for a screen reader: an object of the notification role, which
 // a screen reader reads when it becomes showing, wherever the focus is.
 class Notification : public QWidget {
