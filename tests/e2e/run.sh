@@ -30,7 +30,12 @@ trap cleanup EXIT
 source "$(dirname "$(realpath "$0")")/../lib/windows.sh"
 start_x "$tmp" || { echo "e2e FAILED: the X server or its window manager did not start"; exit 1; }
 
-fail() { echo "e2e FAILED: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+fail() {
+  echo "e2e FAILED: $*"
+  [ -s "$tmp/game.log" ] && tail -n 20 "$tmp/game.log" | sed 's/^/  game: /'
+  import -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
 stats_line() { sed -n "${1}p" "$work/Stats.TXT" | tr -d '\r'; }
 
 cd "$work"

@@ -2,16 +2,10 @@
 # a watcher sees the game's clip decoder child.
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
+# The newest visible window whose title is exactly $1; prints its id, fails when there is none.
+window_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 | grep .; }
 # Waits up to $2 seconds for a visible window whose title is exactly $1; prints its id.
-wait_window() {
-  local name="$1" secs="${2:-30}" id=""
-  for _ in $(seq $((secs * 5))); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
+wait_window() { wait_until "${2:-30}" "a window titled '$1'" window_titled "$1"; }
 # Activates window $1 through the window manager before keys are typed into it,
 # and waits until it is the active window; a window just mapped may miss the
 # first request, so it is asked again each second, five times at most.
@@ -79,15 +73,8 @@ room_window() {
 }
 # Waits up to $2 seconds for a shown window of the room's title other than the
 # room $1 (a box of the room); prints it.
-wait_box() {
-  local box=""
-  for _ in $(seq $(( ${2:-10} * 5 ))); do
-    box=$(xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null | grep -vx "$1" | tail -n 1 || true)
-    [ -n "$box" ] && { echo "$box"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
+box_of_room() { xdotool search --onlyvisible --name "^Virtual Zibble 2.21\$" 2>/dev/null | grep -vx "$1" | tail -n 1 | grep .; }
+wait_box() { wait_until "${2:-10}" "a box of the room $1" box_of_room "$1"; }
 # Closes the room as its user does and waits for the game ($game) to end well;
 # the caller has fail and $tmp/game.log.
 close_room() {
