@@ -331,7 +331,7 @@ void TForm1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && OpenGameWindow &&
         OpenGameWindow->isVisible() && !QApplication::activeModalWidget())
-        BringToFront(*OpenGameWindow);
+        BringToFront(WindowInHand(*OpenGameWindow));
 }
 
 void TForm1::BuildMenu() {

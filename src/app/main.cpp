@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
         // The window the player is to answer: a box, the game window holding the
         // room, the room, or before the first pet has a name, the name dialog.
         QWidget* window = QApplication::activeModalWidget();
-        if (!window && form.isVisible()) window = !form.isEnabled() && form.OpenGameWindow ? form.OpenGameWindow : &form;
+        if (!window && form.isVisible())
+            window = !form.isEnabled() && form.OpenGameWindow ? &vz::WindowInHand(*form.OpenGameWindow) : &form;
         if (!window) window = nameDialog && nameDialog->isVisible() ? static_cast<QWidget*>(nameDialog) : &form;
         if (window != &form && form.isMinimized()) form.showNormal();
         vz::BringToFront(*window, token);

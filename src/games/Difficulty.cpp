@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/widgets/Access.h"
+#include "platform/Front.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Picture.h"
 
@@ -80,6 +81,8 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     setFixedSize(130, 203);
     KeepDesignFont(this);
     setModal(false);
+    // Never exec()'d: it may be mapped again to come back in front of the room.
+    setProperty(kMayRemap, true);
     auto* title = new QLabel(QStringLiteral("Difficulty Level:"), this);
     QFont font = title->font();
     font.setPixelSize(15);  // the design's 13 points, narrowed to fit the chooser
@@ -94,7 +97,7 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
 
 void TDifficultyForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    easy_->setFocus();  // each choosing starts on Easy, whatever was chosen last
+    if (!Remapping(*this)) easy_->setFocus();  // each choosing starts on Easy, whatever was chosen last
 }
 
 void TDifficultyForm::Choose(int timeLeft, int interval) {

@@ -23,6 +23,14 @@ void StopTickAndNeeds(TForm1& f) {
     f.ThirstyTimer->SetEnabled(false);
 }
 
+QWidget& WindowInHand(QWidget& game) {
+    auto* window = dynamic_cast<GameWindow*>(&game);
+    QWidget* box = window ? window->BoxInFront() : nullptr;
+    if (!box || !box->isVisible()) return game;
+    game.raise();  // the window under its box, both above the room
+    return *box;
+}
+
 void HandOverToGameWindow(TForm1& f, QWidget& window) {
     f.SetStatus("");
     f.mood.ClickSound();

@@ -16,6 +16,10 @@ void StopTickAndNeeds(TForm1& f);
 // A game window takes over: the room's tick and need timers stop and the room takes no input.
 void HandOverToGameWindow(TForm1& f, QWidget& window);
 
+// The window a game holding the room is answered in: the box the game put in
+// front of its window, or the window itself. Raised above the room with it.
+QWidget& WindowInHand(QWidget& game);
+
 // A fixed-size window with a menu bar above a client area of the given size.
 class GameWindow : public QMainWindow {
 public:
@@ -23,6 +27,8 @@ public:
     QWidget* Client;
     // The window's Help item on its menu bar, also on F1.
     QAction* AddHelp(const QString& caption, std::function<void()> handler);
+    // A box of the game's own shown in front of the window and waiting for an answer.
+    virtual QWidget* BoxInFront() const { return nullptr; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -4,6 +4,8 @@
 #include "games/Difficulty.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <cstdlib>
 
@@ -134,6 +136,8 @@ void TSaucerForm::SetCursor(int slot) { f.platform.cursors.SetCurrent(slot); }
 void TSaucerForm::SaucerButClick() {
     if (GameMayStart(f)) HandOverToGameWindow(f, *this);
 }
+
+QWidget* TSaucerForm::BoxInFront() const { return &chooser_; }
 
 void TSaucerForm::Game1Click() {
     BonusTimer->SetEnabled(false);
@@ -337,6 +341,17 @@ void TSaucerForm::FormClose() {
 }
 
 void TSaucerForm::Help1Click() { f.platform.help.ShowContext(54); }
+
+// While the chooser is up its keys are meant for it, wherever the window system
+// put the keyboard: a compositor that will not hand it back to the chooser after
+// a click on the room leaves it with this window.
+void TSaucerForm::keyPressEvent(QKeyEvent* e) {
+    if (chooser_.isVisible()) {
+        QApplication::sendEvent(chooser_.focusWidget() ? chooser_.focusWidget() : &chooser_, e);
+        return;
+    }
+    GameWindow::keyPressEvent(e);
+}
 
 void TSaucerForm::closeEvent(QCloseEvent* e) {
     GameWindow::closeEvent(e);

@@ -21,6 +21,7 @@ class TSaucerForm : public GameWindow {
 public:
     TSaucerForm(TForm1& form, TDifficultyForm& chooser);
     ~TSaucerForm() override;
+    QWidget* BoxInFront() const override;  // the difficulty chooser, while it is up
     void SaucerButClick();  // the room's button
     void FormCreate();
     void Game1Click();
@@ -51,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void SetCursor(int slot);

@@ -187,6 +187,33 @@ TEST_F(SaucerKeysTest, NewGameAndEachLevelAreChosenByKeys) {
     EXPECT_EQ(sim.HelpRequests.size(), 1u);
 }
 
+// A click on the room a game holds brings the game back, and with it the box
+// the game waits on: the chooser, not the saucer window, takes the keys.
+TEST_F(SaucerKeysTest, AClickOnTheHeldRoomGivesTheChooserBackTheKeys) {
+    TForm1& f = Ready();
+    f.show();
+    TSaucerForm s(f, *chooser);
+    f.SaucerForm = &s;
+    f.SaucerBut->click();
+    s.Game1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser.get()));
+    f.activateWindow();  // the window system raises the clicked room
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser.get())) << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    Key(*QApplication::activeWindow(), Qt::Key_2);
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_EQ(s.TimeLeft, 50);
+    // Where the window system leaves the keyboard with the saucer window, its keys still choose.
+    s.Game1Click();
+    Activate(s);
+    Key(s, Qt::Key_3);
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_EQ(s.TimeLeft, 40);
+    s.close();
+    f.hide();
+}
+
 // ---- every window ----------------------------------------------------------------
 
 class GameNamesTest : public GameKeysTest {
