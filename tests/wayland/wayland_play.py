@@ -10,7 +10,9 @@ server's history. Steps:
   2. a second start, while another program has the keyboard, activates the room;
   3. with Master Mind open, a click on the held room leaves Master Mind in
      front with the keyboard, and its game goes on;
-  4. with "Maximize program", a minimized room's need alert posts the pet's
+  4. with the saucers' difficulty chooser up, a click on the held room leaves
+     the chooser's keys working: 2 chooses Medium;
+  5. with "Maximize program", a minimized room's need alert posts the pet's
      words to the notification server.
 """
 import argparse
@@ -252,6 +254,29 @@ class Run:
             raise Failure(f"the yellow peg is not seen on screen ({gained:.0f} more yellow pixels): the game is hidden")
         print(f"   a click on the room, then Y: Master Mind has the keyboard, its peg is on screen (+{gained:.0f} px)")
         bus.keys("Escape")
+        self.stop()
+
+        step("the saucers' difficulty chooser keeps the keys after a click on the held room")
+        room = self.start("\r\n300\r\n1\r\n0\r\n")
+        wait_for("the room to be active", lambda: active(room), 10)
+        before = self.shot("5b-before-saucers.png")
+        room_box = region(before)
+        bus.keys("u")
+        saucers = wait_for("the saucer window", lambda: self.game.window("Shoot the saucers!"), 15)
+        wait_for("the saucer window to be active", lambda: active(saucers), 10)
+        bus.keys("alt+n")  # New Game: the chooser comes up in front of it
+        chooser = wait_for("the difficulty chooser", lambda: self.game.window("Difficulty?"), 15)
+        wait_for("the chooser to be active", lambda: active(chooser), 10)
+        time.sleep(0.8)
+        spot = unchanged_spot(before, self.shot("5c-chooser.png"), room_box)
+        if spot is None:
+            raise Failure("the saucer window covers the whole room")
+        click(*spot)  # the held room: the window system raises it and gives it the keyboard
+        time.sleep(1.5)
+        bus.keys("2")
+        wait_for("2 to choose Medium and close the chooser", lambda: not bus.showing(chooser), 5,
+                 seen=lambda: f"the chooser active: {active(chooser)}; the room active: {active(self.game.room())}")
+        print("   a click on the room, then 2: Medium is chosen, the chooser closed")
         self.stop()
 
         step("the need alert of a minimized room posts the pet's words")
