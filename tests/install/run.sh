@@ -232,9 +232,11 @@ pa() { XDG_RUNTIME_DIR="$sound/run" HOME="$sound" pactl "$@"; }
 # The values of the property $1 of the streams playing into the private server: the game's alone.
 stream_property() { pa list sink-inputs | sed -n "s/^[[:space:]]*$1 = \"\(.*\)\"\$/\1/p" | sort -u; }
 # PipeWire (through pipewire-pulse and WirePlumber) only when asked for with
-# VZ_SOUND_DRIVERS="pulseaudio pipewire": in one CI-like run from a fresh clone
-# the game showed no first-run box within a minute under it, with nothing in
-# its log, and passed on the next run; the cause is not found yet.
+# VZ_SOUND_DRIVERS="pulseaudio pipewire". A PipeWire server whose session
+# manager has not yet set up its sink links no stream: SDL's PipeWire driver
+# then waits, without end, inside the game's opening of the sound device, before
+# any window (once seen as no first-run box within a minute). The game starts
+# here once WirePlumber has made the null sink the default.
 for driver in ${VZ_SOUND_DRIVERS:-pulseaudio}; do
   sound="$tmp/sound-$driver"
   mkdir -m 700 "$sound" "$sound/run" "$sound/config" "$sound/player"
@@ -262,6 +264,9 @@ EOF
   esac
   wait_until 10 "the $driver server to answer" pa info >/dev/null 2>&1 || true  # the check below says why
   pa info >/dev/null 2>&1 || fail "no $driver server: $(cat "$sound/server.log")"
+  default_sink() { pa info 2>/dev/null | grep -q '^Default Sink: null$'; }
+  wait_until 20 "the $driver server's default sink" default_sink ||
+    fail "no default sink under $driver: $(pa info 2>&1 | grep -i sink) $(tail -n 5 "$sound/server.log")"
   (cd "$elsewhere" && exec env -u XDG_DATA_HOME -u VZ_HOME HOME="$sound/player" PATH="$prefix/games:$PATH" \
      XDG_RUNTIME_DIR="$sound/run" SDL_AUDIODRIVER="$driver" sh -c "$exec_line" >"$tmp/game.log" 2>&1) &
   game=$!
