@@ -165,6 +165,9 @@ class Runs:
         keys("Return")
         self.window(ROLE.DIALOG, NAME_DIALOG)
         self.mentions(NAME_DIALOG)
+        # Listened to before it is answered: Orca, slow on a busy machine, drops a
+        # dialog that is no longer active when it comes to it (seen: 1.2 s late).
+        time.sleep(2.5)
         focus_window(NAME_DIALOG)
         keys("ctrl+a")
         bus.xdo("type", "--delay", "60", PET)
@@ -205,9 +208,13 @@ class Runs:
         if mute is None:
             raise Failure("no check box 'Mute sounds' in the Preferences menu")
         for state in ("not checked", "checked"):
-            focus_window(ROOM)
-            keys("alt+p")
-            wait_for("the Preferences menu", lambda: showing(mute), 5)
+            for _ in range(5):  # a key may be lost while the screen reader is busy: pressed again
+                focus_window(ROOM)
+                keys("alt+p")
+                if within("the Preferences menu", lambda: showing(mute), 4):
+                    break
+            else:
+                raise Failure("Alt+P did not open the Preferences menu")
             for _ in range(15):
                 if STATE.FOCUSED in bus.states(mute):
                     break
