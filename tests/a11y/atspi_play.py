@@ -13,11 +13,15 @@ import subprocess
 import sys
 import time
 import warnings
+import os
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+import waits  # noqa: E402
 
 # The action's plain name ("Press") has no other getter in this version of the bindings.
 warnings.filterwarnings("ignore", message=r".*get_action_name is deprecated")
@@ -147,19 +151,12 @@ def press(obj, what):
 
 def wait_for(what, fn, timeout, seen=None):
     """Polls fn until it returns something true; returns that, or fails after timeout seconds.
-    seen, when given, tells at the failure what was there instead."""
-    end = time.monotonic() + timeout
-    while True:
-        value = safe(fn)
-        if value:
-            return value
-        if time.monotonic() > end:
-            message = f"timed out after {timeout:g} s waiting for {what}"
-            if seen is not None:
-                message += f"; saw {safe(seen)}"
-            raise Failure(message)
+    seen, when given, tells at the failure what was there instead. The bus's events
+    are taken in between, so that what they tell is seen."""
+    def probe():
         pump_events()
-        time.sleep(0.1)
+        return safe(fn)
+    return waits.wait_for(what, probe, timeout, seen=seen and (lambda: safe(seen)), error=Failure)
 
 
 # Name changes announced by the game, as a screen reader hears them: (role, new name).

@@ -56,6 +56,17 @@ def within(what, fn, timeout):
         return None
 
 
+def open_menu(key, what, entry):
+    """Opens a menu of the room by its key: shown once its entry shows. A key may be
+    lost while the screen reader is busy: it is pressed again."""
+    for _ in range(5):
+        focus_window(ROOM)
+        keys(key)
+        if within(what, lambda: showing(entry), 4):
+            return
+    raise Failure(f"{key} did not open {what}")
+
+
 def plain(line):
     """A spoken line as the message it carries: Orca names the role of a notification
     and ends a phrase with a full stop."""
@@ -208,13 +219,7 @@ class Runs:
         if mute is None:
             raise Failure("no check box 'Mute sounds' in the Preferences menu")
         for state in ("not checked", "checked"):
-            for _ in range(5):  # a key may be lost while the screen reader is busy: pressed again
-                focus_window(ROOM)
-                keys("alt+p")
-                if within("the Preferences menu", lambda: showing(mute), 4):
-                    break
-            else:
-                raise Failure("Alt+P did not open the Preferences menu")
+            open_menu("alt+p", "the Preferences menu", mute)
             for _ in range(15):
                 if STATE.FOCUSED in bus.states(mute):
                     break
@@ -222,7 +227,7 @@ class Runs:
                 time.sleep(0.2)
             else:
                 raise Failure("Down did not reach 'Mute sounds'")
-            self.matches(r"Mute sounds.*(?<!not )" + state if state == "checked" else r"Mute sounds.*not checked")
+            self.matches({"not checked": r"Mute sounds.*not checked", "checked": r"Mute sounds.*(?<!not )checked"}[state])
             print(f"   Preferences > Mute sounds, {state}")
             time.sleep(1)  # heard before the menu closes
             keys("Return")  # turns it on, then off again
@@ -250,13 +255,7 @@ class Runs:
         bus.step("the restore box by keys")
         item = wait_for("the item 'Restore a backup…'", lambda: find(
             self.game.room(), role=ROLE.MENU_ITEM, name="Restore a backup\u2026"), 10)
-        for _ in range(5):  # keys wait on the screen reader's answer at times: pressed again
-            focus_window(ROOM)
-            keys("alt+o")
-            if within("the Options menu", lambda: showing(item), 4):
-                break
-        else:
-            raise Failure("Alt+O did not open the Options menu")
+        open_menu("alt+o", "the Options menu", item)
         keys("r")
         box = self.window(ROLE.DIALOG, "Restore a backup", 15)
         backups = wait_for("the list of backups", lambda: find(box, role=ROLE.LIST), 5)
