@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include "platform/Urgency.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -120,7 +122,7 @@ void BringToFront(QWidget& window, const QString& token) {
         if (!w || !w->isVisible() || Active(*w)) return;
         if (MayRemap(*w)) Remap(*w);
         QTimer::singleShot(kActivationGraceMs, w, [w] {
-            if (w && w->isVisible() && !Active(*w)) QApplication::alert(w);
+            if (w && w->isVisible() && !Active(*w)) MarkUrgent(*w);
         });
     });
 }

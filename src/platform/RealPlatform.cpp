@@ -6,6 +6,7 @@
 #include "platform/MediaFile.h"
 #include "platform/Notifier.h"
 #include "platform/Resources.h"
+#include "platform/Urgency.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -431,7 +432,7 @@ void QtScreen::RestoreMainWindow(const std::string& words) {
     // room the player is not in is marked urgent and the pet's words are posted.
     if (MainWindow->isMinimized()) MainWindow->showNormal();
     if (OnX11() || QGuiApplication::applicationState() == Qt::ApplicationActive) return;
-    QApplication::alert(MainWindow);
+    MarkUrgent(*MainWindow);
     Notify(words);
 }
 
