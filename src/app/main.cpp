@@ -11,6 +11,7 @@
 #include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/Front.h"
+#include "platform/OwnFrames.h"
 #include "platform/Notifier.h"
 #include "platform/RealPlatform.h"
 #include "platform/SessionLock.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(vz::DesignFont());
+    vz::FrameFixedWindows();
 
     // A second start shows the running game and ends before it touches anything.
     vz::SingleInstance onlyOne(title);

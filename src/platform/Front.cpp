@@ -11,6 +11,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include "platform/Urgency.h"
+#include "platform/Wayland.h"
 
 #include <xcb/xcb.h>
 
@@ -25,8 +26,6 @@ bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 namespace {
 
 constexpr char kRemapping[] = "vzRemapping";
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);

@@ -290,6 +290,9 @@ class Runs:
             if mm is None and time.monotonic() > end:
                 raise Failure("G did not open Master Mind")
         focus_window(bus.MASTER_MIND)
+        # Heard before it is played: Orca, slow on a busy machine, came to the new
+        # window after the guess and dropped the verdict of a window not yet its own.
+        time.sleep(2.5)
         keys("r", "g", "b", "y", "Return")
         labels = [wait_for(f"the label '{what}'", lambda: find(mm, role=ROLE.LABEL, pred=lambda o: re.fullmatch(
             rf"\d {what}", safe(o.get_name) or "")), 10) for what in (r"Positions\(s\) right", r"Colour\(s\) right")]

@@ -6,7 +6,8 @@ screen in screenshots of the compositor's output (a plain background), clicks
 and types with xdotool into the compositor, and reads the notification
 server's history. Steps:
   1. the room comes up native, at its size, its "Always on top" disabled as
-     not allowed there;
+     not allowed there; its frame, and those of the fixed windows it opens,
+     offer no maximize, which weston grants a fixed window only by ending it;
   2. a second start, while another program has the keyboard, activates the room;
   3. with Master Mind open, a click on the held room leaves Master Mind in
      front with the keyboard, and its game goes on;
@@ -33,7 +34,7 @@ from atspi_play import Failure, ROLE, STATE, find, safe, wait_for, step  # noqa:
 ROOM = bus.ROOM
 MASTER_MIND = bus.MASTER_MIND
 BACKGROUND = "#204060"
-FRAME = 3  # the window decoration's border left, right and below
+STRIP = 24  # that strip's height
 # The compositor draws the pointer into its output: while the screen is read the
 # pointer waits in this corner, which the reading paints over.
 CORNER = (984, 720, 40, 48)  # x, y, w, h
@@ -135,7 +136,7 @@ class Run:
 
     def on_screen(self, name, frame, secs=10):
         """The box of the room's window on screen once the compositor draws it
-        with its decoration around its content (frame), or as it is after secs."""
+        whole (frame: its size, the game's own title strip in it), or as it is after secs."""
         end = time.monotonic() + secs
         while True:
             try:
@@ -144,7 +145,7 @@ class Run:
                 if time.monotonic() > end:
                     raise
                 continue
-            if (box[2] == frame.x + 2 * FRAME and box[3] >= frame.y + FRAME) or time.monotonic() > end:
+            if (box[2] == frame.x and box[3] >= frame.y) or time.monotonic() > end:
                 return box
             time.sleep(0.1)
 
@@ -181,6 +182,13 @@ class Run:
             raise Failure(f"the game ended with status {self.process.returncode}")
         self.process = None
 
+    def frame_buttons(self, window):
+        """The buttons of the window's frame, which the game draws (Qt's own frame is not on the bus)."""
+        bar = find(window, name="Title bar")
+        if bar is None:
+            raise Failure("the window has no frame of the game's: Qt's own frame offers maximize to a fixed window")
+        return [safe(b.get_name) for b in bus.children(bar) if safe(b.get_role) == ROLE.PUSH_BUTTON]
+
     def other_program(self):
         """Another program's window, which takes the keyboard from the game."""
         other = subprocess.Popen(["weston-flower"], env=dict(os.environ), stdout=subprocess.DEVNULL,
@@ -197,11 +205,14 @@ class Run:
         size = ground.get_size()
         if (size.x, size.y) != (301, 250):
             raise Failure(f"the room is {size.x} x {size.y}, not 301 x 250")
+        buttons = self.frame_buttons(room)
+        if buttons != ["Minimize", "Close"]:
+            raise Failure(f"the room's frame offers {buttons}, not minimize and close alone")
         frame = room.get_size()
         x, y, w, h = self.on_screen("1-room.png", frame)
-        if w != frame.x + 2 * FRAME or h < frame.y + FRAME:
+        if w != frame.x or h < frame.y:
             raise Failure(f"the room's window is {w} x {h} on screen, its content {frame.x} x {frame.y}")
-        print(f"   the room: {w} x {h} at {x},{y}; its ground 301 x 250")
+        print(f"   the room: {w} x {h} at {x},{y}; its ground 301 x 250; its frame's buttons: {buttons}")
 
         step("Always on top: Wayland lets no program keep itself on top, and the item says so")
         words = "Always on top (not allowed by this window system)"
@@ -233,6 +244,8 @@ class Run:
         bus.keys("g")
         mm = wait_for("Master Mind", lambda: self.game.window(MASTER_MIND), 15)
         wait_for("Master Mind to be active", lambda: active(mm), 10)
+        if (buttons := self.frame_buttons(mm)) != ["Close"]:
+            raise Failure(f"Master Mind's frame offers {buttons}, not close alone")
         time.sleep(0.8)  # Master Mind drawn over the room
         # A point of the room that Master Mind does not cover: the room's picture,
         # which the held room still shows as it was, around it unchanged.
@@ -267,6 +280,8 @@ class Run:
         bus.keys("alt+n")  # New Game: the chooser comes up in front of it
         chooser = wait_for("the difficulty chooser", lambda: self.game.window("Difficulty?"), 15)
         wait_for("the chooser to be active", lambda: active(chooser), 10)
+        if buttons := self.frame_buttons(chooser):
+            raise Failure(f"the chooser, a tool window without buttons, has {buttons}")
         time.sleep(0.8)
         spot = unchanged_spot(before, self.shot("5c-chooser.png"), room_box)
         if spot is None:
@@ -283,7 +298,7 @@ class Run:
         # An event range of 2 rolls a hunger event on every tick; "Maximize program" alerts.
         room = self.start("\r\n2\r\n1\r\n1\r\n")
         x, y, w, h = self.on_screen("6-room.png", room.get_size())
-        click(x + w - 62, y + 15)  # the decoration's minimize button
+        click(x + w - 3 * STRIP // 2, y + STRIP // 2)  # the frame's minimize button
         wait_for("the room to lose the keyboard", lambda: not active(self.game.room()), 10)
         self.shot("7-minimized.png")
         said = wait_for("the pet's words at the notification server",
