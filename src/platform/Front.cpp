@@ -91,6 +91,12 @@ void Ask(QWidget& window, const QString& token) {
         return;
     }
     if (!token.isEmpty() && OnX11()) ActivateOnX11(window, token);
+    // Asked from the window that has the keyboard (the room clicked while it
+    // is held): KWin moves the keyboard without the window being mapped anew.
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (OnWayland() && window.windowHandle() && focused && focused != window.windowHandle() &&
+        RequestActivation(*window.windowHandle(), focused))
+        return;
     window.activateWindow();
 }
 

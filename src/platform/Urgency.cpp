@@ -11,7 +11,7 @@ void MarkUrgent(QWidget& window) {
     if (!OnWayland())
         QApplication::alert(&window);
     else if (QWindow* handle = window.windowHandle())
-        ActivateWithoutInput(*handle);
+        RequestActivation(*handle, nullptr);
 }
 
 }  // namespace vz

@@ -88,22 +88,27 @@ bool CompositorOffers(const char* interface) {
     return names.count(interface) > 0;
 }
 
-void ActivateWithoutInput(QWindow& window) {
+bool RequestActivation(QWindow& window, QWindow* from) {
     wl_display* display = Display();
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* surface = display ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &window)) : nullptr;
-    if (!surface) return;
+    auto surface = [native](QWindow* w) {
+        return w ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", w)) : nullptr;
+    };
+    wl_surface* target = display ? surface(&window) : nullptr;
+    if (!target) return false;
     Registry registry(display);
     auto* activation = registry.Bind<xdg_activation_v1>(xdg_activation_v1_interface);
-    if (!activation) return;  // weston: nothing to mark
-    // No serial and no seat: the compositor knows that no click stands behind it.
+    if (!activation) return false;
+    // No serial and no seat: a click is not claimed, only the window it comes from.
     std::string token;
     xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
     xdg_activation_token_v1_add_listener(request, &kToken, &token);
+    if (wl_surface* source = surface(from)) xdg_activation_token_v1_set_surface(request, source);
     xdg_activation_token_v1_commit(request);
-    if (registry.Roundtrip() && !token.empty()) xdg_activation_v1_activate(activation, token.c_str(), surface);
+    if (registry.Roundtrip() && !token.empty()) xdg_activation_v1_activate(activation, token.c_str(), target);
     xdg_activation_token_v1_destroy(request);
     xdg_activation_v1_destroy(activation);
+    return true;
 }
 
 }  // namespace vz
