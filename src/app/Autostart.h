@@ -2,7 +2,7 @@
 // The XDG autostart entry that starts the installed game with the desktop
 // session. It runs the launcher exactly as its menu entry does, with no
 // argument: a pet started at login ages as one started by hand.
-#include "pet/Persistence.h"
+#include "platform/SafeFile.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,5 @@
 #include "app/Settings.h"
 
-#include "pet/Persistence.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>

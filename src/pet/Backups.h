@@ -2,7 +2,7 @@
 // Backups of the saved pet: every save keeps the file it replaces in the
 // "backups" folder beside it, so a mistaken reset, a damaged file or a death
 // can be undone from the Options menu.
-#include "pet/Persistence.h"
+#include "platform/SafeFile.h"
 #include "pet/StatsFormat.h"
 #include "platform/Platform.h"
 

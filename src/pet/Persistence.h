@@ -2,6 +2,7 @@
 // The statistics file "Stats.TXT" and the preferences file "preferences.TXT"
 // in the working directory.
 #include "platform/Platform.h"
+#include "platform/SafeFile.h"
 
 #include <cstddef>
 #include <memory>
@@ -16,42 +17,8 @@ namespace vz {
 
 class TForm1;
 
-// The system calls of a save, one by one, so that a test can make each fail
-// in turn as a full disk, a quota or a yanked drive would.
-struct SaveSteps {
-    int (*Create)(char* pathTemplate) = nullptr;  // mkstemp
-    ssize_t (*Write)(int fd, const void* data, std::size_t size) = nullptr;
-    int (*Sync)(int fd) = nullptr;
-    int (*Close)(int fd) = nullptr;
-    int (*Rename)(const char* from, const char* to) = nullptr;
-    static SaveSteps System();
-};
-
-// How a save ended: the error's text and its errno, or nothing.
-struct SaveError {
-    std::string Text;
-    int Code = 0;
-    // A full disk or a quota: room the game's own copies take can make the save fit.
-    bool ForRoom() const;
-};
-
-// Writes `text` beside `path` and renames it over the old file once every byte
-// is on the disk; on any failure the old file stays whole and the error's text
-// comes back. The file gets `mode` (a pet is the player's alone).
-// `beforeReplace` runs once every byte is written, just before the rename: the
-// file about to be replaced is still there, whole.
-std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
-                                         mode_t mode = 0600);
-std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& path, const std::string& text,
-                                  mode_t mode = 0600, const std::function<void()>& beforeReplace = {});
-// Reads one of the game's small text files whole; false when it cannot.
-bool ReadSmallFile(const std::string& path, std::string& text);
-// Removes temporary save files that a kill at the wrong moment left behind:
-// our temporary names are a file's own name and six characters from mkstemp.
+// The pet's two files' temporaries that a kill at the wrong moment left behind.
 void RemoveStaleSaveFiles(const std::string& dir);
-void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const QString& savedName)>& ours);
-// The temporary files of the one file at `path`.
-void RemoveStaleSaveFilesOf(const std::string& path);
 
 class Persistence {
 public:

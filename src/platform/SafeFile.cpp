@@ -1,5 +1,8 @@
 #include "platform/SafeFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -92,6 +95,82 @@ FileRead ReadRegularFile(const std::string& path, std::int64_t cap, QByteArray& 
     data.resize(got);
     bytes = std::move(data);
     return FileRead::Ok;
+}
+
+bool ReadSmallFile(const std::string& path, std::string& text) {
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxSaveFileBytes, bytes) != FileRead::Ok) return false;
+    text.assign(bytes.constData(), std::size_t(bytes.size()));
+    return true;
+}
+
+SaveSteps SaveSteps::System() {
+    SaveSteps s;
+    s.Create = [](char* t) { return ::mkostemp(t, O_CLOEXEC); };
+    s.Write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); };
+    s.Sync = ::fsync;
+    s.Close = ::close;
+    s.Rename = ::rename;
+    return s;
+}
+
+bool SaveError::ForRoom() const { return Code == ENOSPC || Code == EDQUOT; }
+
+std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                         mode_t mode) {
+    if (auto error = SaveFile(steps, path, text, mode)) return error->Text;
+    return std::nullopt;
+}
+
+std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& path, const std::string& text,
+                                  mode_t mode, const std::function<void()>& beforeReplace) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = steps.Create(temp.data());
+    if (fd < 0) return SaveError{std::string("Cannot write ") + path + ": " + std::strerror(errno), errno};
+    const auto fail = [&](const char* step) {
+        const int code = errno;
+        SaveError error{std::string("Cannot ") + step + " " + path + ": " + std::strerror(code), code};
+        ::unlink(temp.c_str());
+        return error;
+    };
+    // Whatever mode an older file had.
+    ::fchmod(fd, mode);
+    // Every step is checked: a full disk often shows only at the sync or the close.
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = steps.Write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            const SaveError error = fail("write");
+            steps.Close(fd);
+            return error;
+        }
+        done += std::size_t(n);
+    }
+    if (steps.Sync(fd) != 0) {
+        const SaveError error = fail("write");
+        steps.Close(fd);
+        return error;
+    }
+    if (steps.Close(fd) != 0) return fail("write");
+    if (beforeReplace) beforeReplace();
+    if (steps.Rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
+    return std::nullopt;
+}
+
+void RemoveStaleSaveFiles(const std::string& dir, const std::function<bool(const QString& savedName)>& ours) {
+    QDir folder(QString::fromStdString(dir));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.size() < 8 || name[name.size() - 7] != QLatin1Char('.')) continue;
+        if (ours(name.left(name.size() - 7))) folder.remove(name);
+    }
+}
+
+void RemoveStaleSaveFilesOf(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    RemoveStaleSaveFiles(file.absolutePath().toStdString(), [name = file.fileName()](const QString& saved) {
+        return saved == name;
+    });
 }
 
 }  // namespace vz
