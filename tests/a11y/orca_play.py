@@ -137,10 +137,11 @@ class Runs:
     def status(self):
         return self.game.status()
 
-    def answer(self, key, answers, timeout=20):
+    def answer(self, key, answers, timeout=5):
         """Presses a room key and waits for one of the answers on the status bar. A pet
         held for a moment (by the tick's own short waits) refuses, with "I don't want
-        one now.." or in silence: the key is pressed again."""
+        one now.." or in silence, and a tick's own words may be what changed: the key
+        is pressed again."""
         def status_in(texts):
             return (lambda s: s in texts and s)(self.status())
 
@@ -156,11 +157,13 @@ class Runs:
                 self.says(self.status(), again=True)
                 time.sleep(0.5)
                 continue
-            said = wait_for(f"the pet's answer to {key.upper()} (one of {sorted(answers)})",
-                            lambda: status_in(answers), timeout, seen=lambda: f"the status {self.status()!r}")
+            said = within(f"the pet's answer to {key.upper()} (one of {sorted(answers)})",
+                          lambda: status_in(answers), timeout)
+            if not said:
+                continue  # the tick spoke (seen: "I'm hungry!"), and the key was refused in silence
             self.says(said)
             return said
-        raise Failure(f"{key.upper()} was refused eight times; the status reads {self.status()!r}")
+        raise Failure(f"{key.upper()} got no answer in eight presses; the status reads {self.status()!r}")
 
     def window(self, role, title, timeout=60):
         return wait_for(f"a {role.value_nick} {title!r}", lambda: next(
@@ -273,7 +276,7 @@ class Runs:
 
         # Baseball without a swing: five pitches, five calls of "Miss!"; the
         # tick, and with it the hunger, comes back when the game is over.
-        self.answer("b", {"Here comes the pitch..."}, 20)
+        self.answer("b", {"Here comes the pitch..."})
         wait_for("a miss", lambda: self.status() == "Miss!", 20, seen=lambda: repr(self.status()))
         wait_for("the game to end and the tick to roll hunger again", lambda: self.status() == "I'm hungry!", 40,
                  seen=lambda: repr(self.status()))
