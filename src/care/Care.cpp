@@ -9,6 +9,11 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace vz {
 
 namespace {
@@ -455,81 +460,98 @@ void CheatConsole::Magic() { f.platform.sound.Play("Magic.wav"); }
 
 void CheatConsole::Apply(const std::string& code) {
     PetState& p = f.pet;
-    auto is = [&code](std::initializer_list<const char*> codes) {
-        for (const char* c : codes)
-            if (code == c) return true;
-        return false;
-    };
-    // A gone pet is final: no cheat draws over it or changes what is saved of it.
-    if (p.IsGone && is({"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY", "FIG IN CRISP BREAD", "SHE'S SLEPT GO FISHY",
-                        "GRAVEL AND SUNLIGHT", "BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
-        Clear();
-        f.SetStatus(kGone);
-        return;
-    }
     const int life = f.Life;
-    if (is({"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY"})) {
-        Clear();
-        Magic();
-        f.study.StudyButtonClick();
-        if (!f.SameLife(life)) return;
-        Clear();
-        p.Intelligence = 99.0f;
-        f.SetStatus("Your Zibble is now much smarter!");
-    } else if (is({"FIG IN CRISP BREAD"}) && f.Ticking()) {
-        Clear();
-        Magic();
-        p.IsHungry = true;
-        f.feeding.FoodButtonClick();
-        if (!f.SameLife(life)) return;
-        p.Weight = float(double(p.Weight) + 10.0);
-        f.SetStatus("Your Zibble is now fatter.");
-    } else if (is({"SHE'S SLEPT GO FISHY"})) {
-        Clear();
-        p.Happiness = 6;
-        Magic();
-    } else if (is({"BLUNDERS", "MOSSYCRATE", "KWYJO"})) {
-        Clear();
-        f.SetStatus("Invulnerability!");
-        p.Invulnerable = true;
-        Magic();
-    } else if (is({"GRAVEL AND SUNLIGHT"}) && f.Ticking()) {
-        Clear();
-        f.TimerEvent->SetEnabled(false);
-        f.platform.sound.Play("yippee.wav");
-        f.Image1->SetPicture(BitmapResource("ADVERT"), "ADVERT");
-        f.SetStatus(kOtherGamePage);
-        if (!f.WaitAlive(2, 5)) return;
-        f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
-                                               "game of flowers on the Moon, also by Zibble Games: ") +
-                                   kOtherGamePage);
-        if (!f.mood.ShowMood()) return;
-        f.ResumeTick();  // like a game's end: a pet that fell asleep meanwhile does not sleepwalk
-    } else if (is({"BOX CAR JUGGLE", "TOPMOSTDRUM"})) {
-        Clear();
-        p.IsNapping = true;
-        f.sleep.FallAsleep();  // also for a pet already asleep: its sleep becomes this nap
-        p.NapLength = (40 - p.AgeHalfYears) * 10;
-    } else if (is({"PUT ONE STONE ASIDE"})) {
-        Clear();
-        for (GlyphButton* b : {f.BaseballButton, f.MasterMButton, f.MemoryBut, f.SaucerBut}) b->setEnabled(true);
-        Magic();
-        if (p.Stage == "baby")
-            f.platform.dialogs.Message("Please note, because the baby is not supposed to play baseball, he will "
-                                       "become invisible while playing it.");
-    } else if (is({"BLIX", "MURKYBOTTLE", "GROMPF"})) {
-        Magic();
-        f.platform.dialogs.Message("How dare you enter such vulgar words into my innocent program!");
-        f.platform.dialogs.Message("People who will type such foul language do \rnot deserve to play this game, "
-                                   "thus I will end it!");
-        f.close();  // exactly as the user's own closing: both files are written
-    } else if (is({"WANDER OUT YONDER"})) {
-        Magic();
-        Clear();
-        f.BoomBitmap = BitmapResource("NERDHIT");
-        f.UfoBitmap = BitmapResource("NERD");
-        f.platform.dialogs.Message("Shoot the Saucers to reveal a terrible alien menace!");
-        f.SaucerBut->setEnabled(true);
+    // Every cheat once: its codes, whether it is for a living pet alone (a gone
+    // pet is final: no cheat draws over it or changes what is saved of it), and
+    // whether it works only while the room's tick runs.
+    struct Row {
+        std::vector<std::string> codes;
+        bool livingPetOnly;
+        bool whileTicking;
+        std::function<void()> act;
+    };
+    const Row rows[] = {
+        {{"PLUMTREE SAW Q=XY7", "PICKLE JAR MONKEY"}, true, false, [&] {
+             Clear();
+             Magic();
+             f.study.StudyButtonClick();
+             if (!f.SameLife(life)) return;
+             Clear();
+             p.Intelligence = 99.0f;
+             f.SetStatus("Your Zibble is now much smarter!");
+         }},
+        {{"FIG IN CRISP BREAD"}, true, true, [&] {
+             Clear();
+             Magic();
+             p.IsHungry = true;
+             f.feeding.FoodButtonClick();
+             if (!f.SameLife(life)) return;
+             p.Weight = float(double(p.Weight) + 10.0);
+             f.SetStatus("Your Zibble is now fatter.");
+         }},
+        {{"SHE'S SLEPT GO FISHY"}, true, false, [&] {
+             Clear();
+             p.Happiness = 6;
+             Magic();
+         }},
+        {{"BLUNDERS", "MOSSYCRATE", "KWYJO"}, false, false, [&] {
+             Clear();
+             f.SetStatus("Invulnerability!");
+             p.Invulnerable = true;
+             Magic();
+         }},
+        {{"GRAVEL AND SUNLIGHT"}, true, true, [&] {
+             Clear();
+             f.TimerEvent->SetEnabled(false);
+             f.platform.sound.Play("yippee.wav");
+             f.Image1->SetPicture(BitmapResource("ADVERT"), "ADVERT");
+             f.SetStatus(kOtherGamePage);
+             if (!f.WaitAlive(2, 5)) return;
+             f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
+                                                    "game of flowers on the Moon, also by Zibble Games: ") +
+                                        kOtherGamePage);
+             if (!f.mood.ShowMood()) return;
+             f.ResumeTick();  // like a game's end: a pet that fell asleep meanwhile does not sleepwalk
+         }},
+        {{"BOX CAR JUGGLE", "TOPMOSTDRUM"}, true, false, [&] {
+             Clear();
+             p.IsNapping = true;
+             f.sleep.FallAsleep();  // also for a pet already asleep: its sleep becomes this nap
+             p.NapLength = (40 - p.AgeHalfYears) * 10;
+         }},
+        {{"PUT ONE STONE ASIDE"}, false, false, [&] {
+             Clear();
+             for (GlyphButton* b : {f.BaseballButton, f.MasterMButton, f.MemoryBut, f.SaucerBut}) b->setEnabled(true);
+             Magic();
+             if (p.Stage == "baby")
+                 f.platform.dialogs.Message("Please note, because the baby is not supposed to play baseball, he will "
+                                            "become invisible while playing it.");
+         }},
+        {{"BLIX", "MURKYBOTTLE", "GROMPF"}, false, false, [&] {
+             Magic();
+             f.platform.dialogs.Message("How dare you enter such vulgar words into my innocent program!");
+             f.platform.dialogs.Message("People who will type such foul language do \rnot deserve to play this game, "
+                                        "thus I will end it!");
+             f.close();  // exactly as the user's own closing: both files are written
+         }},
+        {{"WANDER OUT YONDER"}, false, false, [&] {
+             Magic();
+             Clear();
+             f.BoomBitmap = BitmapResource("NERDHIT");
+             f.UfoBitmap = BitmapResource("NERD");
+             f.platform.dialogs.Message("Shoot the Saucers to reveal a terrible alien menace!");
+             f.SaucerBut->setEnabled(true);
+         }},
+    };
+    for (const Row& row : rows) {
+        if (std::find(row.codes.begin(), row.codes.end(), code) == row.codes.end()) continue;
+        if (row.livingPetOnly && p.IsGone) {
+            Clear();
+            f.SetStatus(kGone);
+        } else if (!row.whileTicking || f.Ticking()) {
+            row.act();
+        }
+        return;
     }
 }
 
