@@ -55,7 +55,7 @@ void TRestoreBox::RestoreClick() {
     if (row < 0 || std::size_t(row) >= Listed.size()) return;
     const Backup chosen = Listed[std::size_t(row)];
     if (!chosen.Stats.Valid) {
-        f.platform.dialogs.Error("This backup was changed or damaged after it was kept, so it cannot be restored.");
+        f.platform.dialogs.Error(kChangedBackup);
         return;
     }
     const std::string when = chosen.Taken.toString(QStringLiteral("d MMMM yyyy, HH:mm")).toStdString();

@@ -117,7 +117,7 @@ private:
 };
 
 TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::move(workDir)) {
-    setWindowTitle(QStringLiteral("Virtual Zibble 2.21"));
+    setWindowTitle(QString::fromLatin1(kGameTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto timer = [this](int ms) { return platform.timers.Create(ms); };
@@ -174,7 +174,7 @@ void TForm1::BuildControls() {
     Label1->setGeometry(137, 80, 28, 9);
     Label1->setFont(PixelFont(kComic, 64, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3 = new QLabel(QStringLiteral("Rock, scissors or paper?"), Room);
+    Label3 = new QLabel(QString::fromLatin1(kRspQuestion), Room);
     Label3->setGeometry(56, 32, 192, 23);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFont(PixelFont(kComic, 16, true));
@@ -548,8 +548,8 @@ void TForm1::LoadPet(bool keepBackup) {
 }
 
 void TForm1::KillIfTooLight() {
-    if (pet.Weight >= kLeastWeight) return;
-    SetStatus("You have to reset your Zibble..");
+    if (LivesAtWeight(pet.Weight)) return;
+    SetStatus(kResetYourZibble);
     needs.KillPet();
 }
 
@@ -766,7 +766,7 @@ void TForm1::SuspendForAway() {
 bool TForm1::RestoreBackup(const Backup& backup) {
     std::string text;
     if (!ReadSmallFile(backup.Path, text) || !IsPetWorthKeeping(text)) {
-        platform.dialogs.Error("This backup was changed or damaged after it was kept, so it cannot be restored.");
+        platform.dialogs.Error(kChangedBackup);
         return false;
     }
     if (text != backup.Text) {

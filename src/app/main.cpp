@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
             qunsetenv(kFittedZoom);  // cannot run again: drawn as chosen
         }
     }
-    const QString title = QStringLiteral("Virtual Zibble 2.21");
+    const QString title = QString::fromLatin1(vz::kGameTitle);
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);

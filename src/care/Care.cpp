@@ -16,10 +16,6 @@
 
 namespace vz {
 
-namespace {
-const char* const kGone = "You have to reset your Zibble..";
-}
-
 float WeightAfterMeal(float weight, float maxWeight, int mealSize) {
     const long double w = weight, m = maxWeight;
     long double gained;
@@ -45,7 +41,7 @@ std::string ReportSentence(const std::string& name, int age, float weight, const
 
 void Feeding::FoodButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.IsBusy) return;
     if (!p.IsHungry) {
         f.platform.sound.Play("no.wav");
@@ -67,7 +63,7 @@ void Feeding::FoodButtonClick() {
 void Feeding::TreatButtonClick() {
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.IsBusy || !f.Ticking()) {
         f.platform.sound.Play("no.wav");
         f.SetStatus("I don't want one now..");
@@ -89,7 +85,6 @@ void Feeding::TreatButtonClick() {
             f.TimerEvent->SetEnabled(false);
             f.ShowPicture(f.PicWeak);
             f.tick.RaiseAlert("Alert.wav", "I feel very ill now!");
-            f.SetStatus("I feel very ill now!");
             p.IsIll = true;
             p.Happiness = -2;
             if (!f.WaitAlive(2, 5)) return;
@@ -149,8 +144,9 @@ void Feeding::EatAnimTimerTimer() {
     p.Weight = WeightAfterMeal(p.Weight, p.MaxWeight, p.MealSize);
     if (p.TreatLevel > 8 && p.TreatEaten) {
         if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
-        f.NotifyNeed("Oooh... I feel sick now!");
-        f.SetStatus("Oooh... I feel sick now!");
+        const char* const sick = "Oooh... I feel sick now!";
+        f.NotifyNeed(sick);
+        f.SetStatus(sick);
         f.Image4->show();
         p.Happiness -= 3 + f.platform.random.Roll(4);
         p.IsIll = true;
@@ -160,7 +156,7 @@ void Feeding::EatAnimTimerTimer() {
 
 void Feeding::DrinkButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.IsBusy) return;
     if (!p.IsThirsty && !p.HasHiccups) {
         f.SetStatus("I'm not thirsty!");
@@ -199,7 +195,7 @@ void Feeding::DrinkButtonClick() {
 
 void Medicine::InjectButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.IsBusy) return;
     if (!p.IsIll) {
         f.platform.sound.Play("no.wav");
@@ -248,9 +244,9 @@ void Medicine::InjectAnimTimerTimer() {
     f.Image4->hide();
     p.Happiness -= 1;
     Random& rnd = f.platform.random;
-    if (p.Stage == "baby") p.Happiness -= rnd.Roll(4);
-    else if (p.Stage == "kid") p.Happiness -= rnd.Roll(3);
-    else if (p.Stage == "teenager") p.Happiness -= rnd.Roll(2);
+    if (p.Stage == kBaby) p.Happiness -= rnd.Roll(4);
+    else if (p.Stage == kKid) p.Happiness -= rnd.Roll(3);
+    else if (p.Stage == kTeenager) p.Happiness -= rnd.Roll(2);
     p.IsIll = false;
     InjectSteps = 0;
     p.IsBusy = false;
@@ -258,17 +254,17 @@ void Medicine::InjectAnimTimerTimer() {
 
 void Medicine::CleanButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.IsBusy || !p.IsDirty) {
         f.platform.sound.Play("no.wav");
-        f.SetStatus(p.Stage == "baby" ? "My diaper IS clean!" : "I don't need a shower!");
+        f.SetStatus(p.Stage == kBaby ? "My diaper IS clean!" : "I don't need a shower!");
         return;
     }
     f.SetStatus("");
     const int life = f.Life;
     f.mood.ClickSound();
     p.IsBusy = true;
-    if (p.Stage == "baby") {
+    if (p.Stage == kBaby) {
         f.TimerEvent->SetEnabled(false);
         if (!f.ShowFor(f.PicCleaned1, 1, 0) || !f.ShowFor(f.PicCleaned2, 1, 0) || !f.ShowFor(f.PicCleaned3, 1, 0))
             return;
@@ -294,7 +290,7 @@ void Study::StudyButtonClick() {
     PetState& p = f.pet;
     if (!f.Ticking() || p.IsBusy) return;
     f.mood.ClickSound();
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     if (p.Happiness < 0) {
         f.SetStatus("No! I've had enough! I want to play!");
         f.platform.sound.Play("no.wav");
@@ -330,7 +326,7 @@ void Study::StudyButtonClick() {
 
 void Study::InfoButtonClick() {
     const PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kGone); return; }
+    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
     f.mood.ClickSound();
     const QString point = QLocale::system().decimalPoint();
     const char dp = point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
@@ -523,7 +519,7 @@ void CheatConsole::Apply(const std::string& code) {
              Clear();
              for (GlyphButton* b : {f.BaseballButton, f.MasterMButton, f.MemoryBut, f.SaucerBut}) b->setEnabled(true);
              Magic();
-             if (p.Stage == "baby")
+             if (p.Stage == kBaby)
                  f.platform.dialogs.Message("Please note, because the baby is not supposed to play baseball, he will "
                                             "become invisible while playing it.");
          }},
@@ -547,7 +543,7 @@ void CheatConsole::Apply(const std::string& code) {
         if (std::find(row.codes.begin(), row.codes.end(), code) == row.codes.end()) continue;
         if (row.livingPetOnly && p.IsGone) {
             Clear();
-            f.SetStatus(kGone);
+            f.SetStatus(kResetYourZibble);
         } else if (!row.whileTicking || f.Ticking()) {
             row.act();
         }

@@ -12,7 +12,7 @@ namespace vz {
 
 bool GameMayStart(TForm1& f) {
     if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return true;
-    f.SetStatus(f.pet.IsGone ? "You have to reset your Zibble.." : "Not now...");
+    f.SetStatus(f.pet.IsGone ? kResetYourZibble : "Not now...");
     return false;
 }
 
@@ -44,6 +44,12 @@ void HandOverToGameWindow(TForm1& f, QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void GiveRoomBack(TForm1& f) {
+    f.HoldPetClock(false);
+    f.ResumeTick();
+    f.setEnabled(true);
 }
 
 GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow(nullptr), Client(new QWidget(this)) {

@@ -15,6 +15,9 @@ bool GameMayStart(TForm1& f);
 void StopTickAndNeeds(TForm1& f);
 // A game window takes over: the room's tick and need timers stop and the room takes no input.
 void HandOverToGameWindow(TForm1& f, QWidget& window);
+// Its window closed, the game gives the room back: the pet's clock runs again (the
+// tick not for a sleeping pet) and the room takes input.
+void GiveRoomBack(TForm1& f);
 
 // The window a game holding the room is answered in: the box the game put in
 // front of its window, or the window itself. Raised above the room with it.

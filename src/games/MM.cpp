@@ -299,12 +299,10 @@ void TMMForm::RevealSecret() {
 void TMMForm::Help1Click() { f.platform.help.ShowContext(52); }
 
 void TMMForm::FormClose() {
-    f.HoldPetClock(false);
-    f.ResumeTick();
+    GiveRoomBack(f);
     f.SickTimer->SetEnabled(true);
     f.HungryTimer->SetEnabled(true);
     f.ThirstyTimer->SetEnabled(true);
-    f.setEnabled(true);
 }
 
 // Each opening starts a new game; the activation that follows it is the same one.

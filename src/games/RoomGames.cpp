@@ -41,7 +41,7 @@ void RockScissorsPaper::RSPButtonClick() {
     f.Image1->hide();
     ShowHand(f.AlienHand, f, "ALIENHANDNONE");
     ShowHand(f.YourHand, f, "YOURHANDNONE");
-    f.Label3->setText(QStringLiteral("Rock, scissors or paper?"));
+    f.Label3->setText(QString::fromLatin1(kRspQuestion));
     f.Label3->show();
     f.Label3Said->Say(f.Label3->text());
     // The countdown digit is shown whole: the label grows from its place while a game runs.

@@ -7,6 +7,9 @@ namespace vz {
 
 class TForm1;
 
+// The question over the hands of rock-scissors-paper.
+inline constexpr char kRspQuestion[] = "Rock, scissors or paper?";
+
 // Who wins a round: 0 a tie, 1 the pet, 2 the player (1 rock, 2 scissors, 3 paper).
 int RoundWinner(int petHand, int playerHand);
 

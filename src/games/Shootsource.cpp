@@ -322,11 +322,9 @@ void TSaucerForm::MissileTimerTimer() {
 }
 
 void TSaucerForm::FormClose() {
-    f.HoldPetClock(false);
     Running = false;
     chooser_.hide();  // a choice made after the window has closed would start a hidden game
-    f.ResumeTick();
-    f.setEnabled(true);
+    GiveRoomBack(f);
     TimeScoreTimer->SetEnabled(false);
     MoveTimer->SetEnabled(false);
     BonusTimer->SetEnabled(false);

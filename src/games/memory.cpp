@@ -192,7 +192,6 @@ void TMemoryForm::CompareSequences() {
 bool TMemoryForm::FormCloseQuery() const { return !IsPlaying && !IsFlashing; }
 
 void TMemoryForm::FormClose() {
-    f.HoldPetClock(false);
     Button1->show();
     Label2->clear();
     SeqLength = 0;
@@ -200,8 +199,7 @@ void TMemoryForm::FormClose() {
     Entered.clear();
     Sequence.clear();
     GrowSequence = false;
-    f.ResumeTick();
-    f.setEnabled(true);
+    GiveRoomBack(f);
 }
 
 void TMemoryForm::Help1Click() { f.platform.help.ShowContext(53); }

@@ -53,14 +53,8 @@ QDateTime ToDateTime(const LocalTime& t) {
 }
 
 std::string StageName(const SavedStats& s) {
-    switch (ChooseStage(s.AgeHalfYears, s.Weight, s.Intelligence)) {
-        case StageKind::Baby: return "baby";
-        case StageKind::Kid: return "kid";
-        case StageKind::Teen: return "teenager";
-        case StageKind::Adult: return "grown up";
-        case StageKind::None: break;
-    }
-    return "unknown";
+    const char* words = StageWords(ChooseStage(s.AgeHalfYears, s.Weight, s.Intelligence));
+    return words ? words : "unknown";
 }
 
 bool IsRegular(const std::string& path) {
@@ -269,7 +263,7 @@ std::string DescribeBackup(const Backup& b) {
     const int years = s.AgeHalfYears / 2;
     const bool half = s.AgeHalfYears % 2 != 0;
     const std::string age = std::to_string(years) + (years == 1 ? " year" : " years") + (half ? " and 6 months" : "");
-    const bool alive = s.Weight >= kLeastWeight;
+    const bool alive = LivesAtWeight(s.Weight);
     return when + "  " + s.PetName + ", " + StageName(s) + ", " + age + ", " + weight + ", " +
            (alive ? "alive" : "dead");
 }

@@ -13,6 +13,10 @@
 
 namespace vz {
 
+// Why a kept backup is not restored: its file no longer holds what was kept.
+inline constexpr const char* kChangedBackup =
+    "This backup was changed or damaged after it was kept, so it cannot be restored.";
+
 inline constexpr const char* kBackupFolder = "backups";
 
 struct Backup {

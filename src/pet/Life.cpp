@@ -60,7 +60,7 @@ void Stages::BabyStuff() {
     f.DrinkButton->SetHint("Fresh Milk");
     f.CleanButton->SetGlyph(BitmapResource("CLEANEM1"), 3, "CLEANEM1");
     f.CleanButton->SetHint("Clean Zibble's Diaper");
-    f.pet.Stage = "baby";
+    f.pet.Stage = kBaby;
     f.pet.BedHour = 19;
     f.pet.WakeHour = 8;
     f.BaseballButton->setEnabled(false);
@@ -89,7 +89,7 @@ void Stages::KidStuff() {
     *f.PicPitch1 = Load("KIDPITCH1");
     *f.PicPitch2 = Load("KIDPITCH2");
     OlderButtons(f);
-    f.pet.Stage = "kid";
+    f.pet.Stage = kKid;
     f.pet.BedHour = 21;
     f.pet.WakeHour = 7;
     f.SaucerBut->setEnabled(false);
@@ -102,7 +102,7 @@ void Stages::TeenStuff() {
     *f.PicPitch1 = Load("TEENPITCH1");
     *f.PicPitch2 = Load("TEENPITCH2");
     OlderButtons(f);
-    f.pet.Stage = "teenager";
+    f.pet.Stage = kTeenager;
     f.pet.BedHour = 23;
     f.pet.WakeHour = 6;
 }
@@ -177,7 +177,7 @@ void Mood::Speak() {
     }
     const int k = f.platform.random.Roll(5);
     const std::string& stage = f.pet.Stage;
-    const int column = stage == "baby" ? 0 : stage == "kid" ? 1 : stage == "teenager" ? 2 : -1;
+    const int column = stage == kBaby ? 0 : stage == kKid ? 1 : stage == kTeenager ? 2 : -1;
     if (column >= 0 && k >= 0 && k < 5) f.platform.sound.Play(kWords[k][column]);
     f.pet.IsBusy = false;
 }
@@ -189,10 +189,12 @@ void Mood::ClickSound() {
 // ---- the event tick -----------------------------------------------------
 
 // Muted, the alert sound is not heard: the room also calls the player as "Maximize program" does.
+// The words are said once, for every way the player meets them.
 void EventTick::RaiseAlert(const std::string& sound, const std::string& words) {
     if (f.AlertWav->isChecked()) f.platform.sound.Play(sound);
     if (!f.AlertWav->isChecked() || f.options.Muted) f.platform.screen.RestoreMainWindow(words);
     f.NotifyNeed(words);
+    f.SetStatus(words);
 }
 
 void EventTick::SetSpeed(int range) {
@@ -270,7 +272,6 @@ void EventTick::ApplyEvent(int r) {
         case 1:
             RaiseAlert(kAlert, "I'm hungry!");
             p.HungerLevel += 1 + rnd.Roll(3);
-            f.SetStatus("I'm hungry!");
             f.Image2->show();
             p.IsHungry = true;
             break;
@@ -278,26 +279,19 @@ void EventTick::ApplyEvent(int r) {
         case 3:
             if (p.IsThirsty) break;
             RaiseAlert(kAlert, "I'm thirsty!");
-            f.SetStatus("I'm thirsty!");
             f.Image3->show();
             p.IsThirsty = true;
             break;
         case 4:
             if (p.IsDirty) break;
-            RaiseAlert("poo.wav", p.Stage == "baby" ? "I need a new diaper!" : "I think I need a shower!");
-            if (p.Stage == "baby") {
-                f.SetStatus("I need a new diaper!");
-                LoseWeight(p, 0.05);
-            } else {
-                f.SetStatus("I think I need a shower!");
-            }
+            RaiseAlert("poo.wav", p.Stage == kBaby ? "I need a new diaper!" : "I think I need a shower!");
+            if (p.Stage == kBaby) LoseWeight(p, 0.05);
             f.Image7->show();
             p.IsDirty = true;
             break;
         case 6:
             if (p.IsIll) break;
             RaiseAlert(kAlert, "I am ill!");
-            f.SetStatus("I am ill!");
             p.Happiness -= rnd.Roll(2);
             LoseWeight(p, 0.05);
             f.Image4->show();
@@ -345,11 +339,10 @@ void Needs::HungryTimerTimer() {
     f.TimerEvent->SetEnabled(false);
     f.ShowPicture(f.PicWeak);
     f.tick.RaiseAlert(kAlert, "I'm very weak from hunger..");
-    f.SetStatus("I'm very weak from hunger..");
     p.Happiness -= f.platform.random.Roll(3);
     p.IsWeak = true;
     p.Weight = float(double(p.Weight) - 2.0);
-    if (p.Weight < kLeastWeight) {
+    if (!LivesAtWeight(p.Weight)) {
         KillPet();
         f.platform.dialogs.Information("Your alien has died from hunger! Make sure he is well fed next time!");
     }

@@ -10,6 +10,8 @@ class TForm1;
 // What the room says once its pet has grown up and gone home, or has died.
 inline constexpr const char* kGrownUpHint = "All grown up! Options > Reset Zibble for a new pet";
 inline constexpr const char* kDeadHint = "Your Zibble has died. Options > Reset Zibble for a new pet";
+// What a gone pet answers to anything asked of it.
+inline constexpr const char* kResetYourZibble = "You have to reset your Zibble..";
 
 class Stages {
 public:
@@ -43,7 +45,8 @@ class EventTick {
 public:
     explicit EventTick(TForm1& form) : f(form) {}
     void TimerEventTimer();
-    // A need calls the player with a sound, or by the room itself with the pet's words.
+    // A need calls the player with a sound, or by the room itself with the pet's words,
+    // which the status line shows.
     void RaiseAlert(const std::string& sound, const std::string& words);
     void Slow1Click();
     void Normal1Click();

@@ -12,6 +12,17 @@ void ResetStatistics(PetState& pet) {
     pet.IsIll = false;
 }
 
+const char* StageWords(StageKind stage) {
+    switch (stage) {
+        case StageKind::Baby: return kBaby;
+        case StageKind::Kid: return kKid;
+        case StageKind::Teen: return kTeenager;
+        case StageKind::Adult: return kGrownUp;
+        case StageKind::None: break;
+    }
+    return nullptr;
+}
+
 StageKind ChooseStage(int age, float weight, float intelligence) {
     if (age < 0) return StageKind::None;
     if (age <= 8) return StageKind::Baby;

@@ -9,6 +9,8 @@ inline constexpr const char* kNoPetName = "FirstTimeUsed";
 // The least a living pet weighs: a start finds a lighter one dead, so nothing
 // takes a living pet below it (a saved weight of "0.01" reads back as this).
 inline constexpr float kLeastWeight = 0.01f;
+// Whether a pet of this weight lives: a loaded pet, a kept backup, a starving pet.
+inline bool LivesAtWeight(float weight) { return weight >= kLeastWeight; }
 
 struct PetState {
     // Saved in the statistics file.
@@ -58,6 +60,15 @@ struct PetState {
 void ResetStatistics(PetState& pet);
 
 enum class StageKind { None, Baby, Kid, Teen, Adult };
+
+// A living pet's stage in its record, the words its report and the backups show.
+inline constexpr char kBaby[] = "baby";
+inline constexpr char kKid[] = "kid";
+inline constexpr char kTeenager[] = "teenager";
+// A grown-up pet has left the room: its stage is named only in the backups' list.
+inline constexpr char kGrownUp[] = "grown up";
+// The words of a stage; null for none.
+const char* StageWords(StageKind stage);
 
 // The stage a pet of this age, weight and intelligence is loaded as at start-up.
 // Past 100 half-years a pet is judged as in the last row: a teenager that never

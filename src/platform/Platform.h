@@ -13,6 +13,10 @@
 
 namespace vz {
 
+// The game's title: the room's caption, the title of its boxes, and the mark a
+// second start finds the running game by.
+inline constexpr char kGameTitle[] = "Virtual Zibble 2.21";
+
 struct LocalTime {
     int Year = 2000, Month = 1, Day = 1;
     int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;

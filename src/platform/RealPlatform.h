@@ -94,7 +94,7 @@ public:
     std::optional<std::string> OpenFile(const std::string& filter, const std::string& defaultExt,
                                         const std::string& startDir) override;
     QPointer<QWidget> Parent;
-    QString Title = QStringLiteral("Virtual Zibble 2.21");
+    QString Title = QString::fromLatin1(kGameTitle);
 };
 
 class QtCursors final : public Cursors {
