@@ -99,15 +99,10 @@ JS
 }
 
 room="Virtual Zibble 2.21"
+export WAYLAND_DISPLAY=wayland-vz  # KWin's, for the game and the other program
+source "$here/../lib/native_game.sh"
 start_game() {
-  cd "$tmp/work"
-  "$VZ_WRITE_STATS" Stats.TXT 3 30 30 80 "$(( $(date +%w) + 1 ))" Zibby
-  printf '%b' "$1" >preferences.TXT
-  env -u DISPLAY WAYLAND_DISPLAY=wayland-vz QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
-    FAKETIME="@$(date '+%Y-%m-%d') 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" "$bin" >>"$tmp/game$2.log" 2>&1 &
-  game=$!
+  start_native_game "$tmp/work" "$1" "$tmp/game$2.log"
   wait_until 60 "the room to be active" is_active "$room" || fail "the room is not active: $(windows)"
 }
 stop_game() {
@@ -144,7 +139,7 @@ stop_game
 echo "== a need alert marks the room another program has the keyboard of"
 # An event range of 2 rolls a need on every tick; "Maximize program" alerts.
 start_game '\r\n2\r\n1\r\n1\r\n' 2
-WAYLAND_DISPLAY=wayland-vz weston-flower >/dev/null 2>&1 &
+weston-flower >/dev/null 2>&1 &
 other=$!
 wait_until 10 "the other program to take the keyboard" is_active "Flower" || fail "the flower has no keyboard: $(windows)"
 wait_until 40 "the room to be marked" marked "$room" || fail "no mark on the room: $(windows)"

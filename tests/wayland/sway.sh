@@ -32,8 +32,8 @@ if [ "${VZ_SWAY_INSIDE:-}" != 1 ]; then
   sway_pid=$!
   ipc() { ls "$tmp"/sway-run/sway-ipc.*.sock 2>/dev/null | head -n 1; }
   socket() { ls "$tmp"/sway-run/wayland-? 2>/dev/null | head -n 1; }
-  wait_until 15 "sway's sockets" bash -c "[ -n \"\$(ls $tmp/sway-run/sway-ipc.*.sock 2>/dev/null)\" ] &&
-    [ -n \"\$(ls $tmp/sway-run/wayland-? 2>/dev/null)\" ]" ||
+  sockets() { [ -n "$(ipc)" ] && [ -n "$(socket)" ]; }
+  wait_until 15 "sway's sockets" sockets ||
     { echo "sway FAILED: sway did not start: $(cat "$tmp/sway.log")"; exit 1; }
   status=0
   VZ_SWAY_INSIDE=1 VZ_SWAY_TMP="$tmp" VZ_WRITE_STATS="$write_stats" SWAYSOCK="$(ipc)" WAYLAND_DISPLAY="$(socket)" \
@@ -67,14 +67,9 @@ for n in walk(json.load(sys.stdin)):
 }
 has() { view | grep -q "$1"; }
 
-cd "$tmp/work"
-# A hungry pet whose event range of 2 rolls a need on every tick; "Maximize program" alerts.
-"$VZ_WRITE_STATS" Stats.TXT 3 30 30 80 "$(( $(date +%w) + 1 ))" Zibby
-printf '\r\n2\r\n1\r\n1\r\n' >preferences.TXT
-QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy FAKETIME="@$(date '+%Y-%m-%d') 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  LD_PRELOAD="$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0" "$bin" >"$tmp/game.log" 2>&1 &
-game=$!
+source "$here/../lib/native_game.sh"
+# An event range of 2 rolls a need on every tick; "Maximize program" alerts.
+start_native_game "$tmp/work" '\r\n2\r\n1\r\n1\r\n' "$tmp/game.log"
 wait_until 60 "the room in sway's tree, with the keyboard" has '"focused": true' || fail "no focused room: $(view)"
 swaymsg -q workspace 2
 wait_until 5 "the room to lose the keyboard" has '"focused": false' || fail "the room kept the keyboard: $(view)"
