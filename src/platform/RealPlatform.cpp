@@ -29,7 +29,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -179,13 +184,65 @@ SdlSound::~SdlSound() {
         if (fd >= 0) ::close(fd);
 }
 
+namespace {
+
+// How long opening the sound device may take before the game plays silently.
+constexpr auto kDeviceOpenTime = std::chrono::seconds(5);
+
+// SDL's audio start and the mixer's device, or nothing: false, with all closed.
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void CloseMixer() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+// A sound server may hold the opening without end: SDL's PipeWire driver waits
+// for a stream that no session manager ever links. The first opening runs on a
+// thread of its own; one that has not ended in time is left to itself, closes
+// what it opens should it ever end, and the game plays silently from then on.
+// Once the device has opened, the server is known to play: later openings
+// (after each rest) are made here.
+bool SdlSound::OpenDevice() {
+    if (stuck_) return false;
+    if (openedOnce_) return OpenMixer();
+    struct Opening {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false, opened = false, abandoned = false;
+    };
+    auto opening = std::make_shared<Opening>();
+    std::thread([opening] {
+        const bool opened = OpenMixer();
+        const std::lock_guard<std::mutex> hold(opening->lock);
+        if (opening->abandoned && opened) CloseMixer();
+        opening->opened = opened && !opening->abandoned;
+        opening->done = true;
+        opening->ended.notify_all();
+        SDL_TLSCleanup();  // SDL's own data for this thread, which SDL did not make
+    }).detach();
+    std::unique_lock<std::mutex> hold(opening->lock);
+    if (opening->ended.wait_for(hold, kDeviceOpenTime, [&] { return opening->done; })) {
+        openedOnce_ = opening->opened;
+        return opening->opened;
+    }
+    opening->abandoned = true;
+    stuck_ = true;
+    std::fprintf(stderr, "Virtual Zibble: the sound device did not open within %lld s; the game plays silently\n",
+                 static_cast<long long>(kDeviceOpenTime.count()));
+    return false;
+}
+
 bool SdlSound::Open() {
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (!OpenDevice()) return false;
     Mix_AllocateChannels(1);
     Mix_Volume(-1, mixVolume_);  // a channel opens at full volume
     g_endedFd = ended_[1];
@@ -218,8 +275,7 @@ void SdlSound::Close() {
     rest_.stop();
     if (!open_) return;
     Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    CloseMixer();
     open_ = false;
 }
 

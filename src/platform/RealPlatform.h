@@ -68,6 +68,7 @@ public:
 private:
     struct Chunk;
     bool Open();
+    bool OpenDevice();
     void Close();
     void FreeChunks();
     Chunk* Load(const std::string& name);
@@ -77,6 +78,8 @@ private:
     int quietMs_;
     bool present_ = false;
     bool open_ = false;
+    bool stuck_ = false;       // the first opening of the device never ended: no sound this session
+    bool openedOnce_ = false;  // the device has opened: the server plays
     int freq_ = 0, channels_ = 0, format_ = 0;  // what the cached chunks were converted to
     int mixVolume_ = 128;                       // MIX_MAX_VOLUME: full
     std::map<std::string, Chunk*> cache_;
