@@ -479,7 +479,7 @@ void TForm1::ShowPitch(const StagePicture* pic) {
 // nothing of what its predecessor was doing.
 bool TForm1::WaitAlive(unsigned seconds, unsigned milliseconds) {
     const int life = Life;
-    mood.Pause(seconds, milliseconds);
+    Pause(seconds, milliseconds);
     return SameLife(life);
 }
 
@@ -583,7 +583,7 @@ void TForm1::MovieStop() {
     if (Movie->FileName() == "endmovie.avi") SetStatus(kGrownUpHint);  // and the movie area stays
     if (Movie->FileName() != "intro.avi") return;
     platform.sound.Play("mumble.wav");
-    mood.Pause(0, 500);
+    Pause(0, 500);
     HoldPetClock(false);  // the new pet's life begins
     TimerEvent->SetEnabled(true);
     Movie->resize(Movie->width(), 0);

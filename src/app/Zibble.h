@@ -95,15 +95,19 @@ public:
     // Who switches each timer (a held timer cannot be switched on; see HoldPetClock):
     //   TimerEvent      on:   the start, the intro's end, a meal's first step, the end of every
     //                         care action, room game and cheat wait, a wallpaper dialog, waking,
-    //                         a game window's close (ResumeTick: not for a sleeping pet)
+    //                         a game window's close (ResumeTick: not for a sleeping pet), a restore
     //                   off:  every care action and game while it runs, falling asleep, weakness,
     //                         a death, the end movie, a reset, a corrupt file's reset
-    //                   held: a game window; the name dialog and the intro after a reset
+    //                   held: a game window; the name dialog and the intro after a reset; a restore
+    //                         while it loads the backup
     //   Hungry/Thirsty/ on:   the tick's end, from the need flags; Master Mind's close
     //   SickTimer       off:  their care action, a game's launch, a death, a reset; held as the tick
-    //   SleepTimer      on: falling asleep; off: waking, a death, a reset
+    //   TimerEvent and  suspended, on or off as they stand, while the session is locked and the
+    //   the need timers away option is on (SuspendForAway)
+    //   SleepTimer      on: falling asleep; off: waking, a death, a reset, a restore
     //   EatAnim/InjectAnim/GoTimer/BaseballTimer
     //                   on: their action or game; off: its own end, or the end of the pet's life
+    //                   (an action with an animation timer of its own adds its stop to EndLife)
     //   FilthyTimer     never on: ShowMood only keeps its interval
     std::unique_ptr<Timer> TimerEvent, HungryTimer, ThirstyTimer, SickTimer, FilthyTimer, SleepTimer, EatAnimTimer,
         InjectAnimTimer, BaseballTimer, GoTimer;
@@ -242,6 +246,9 @@ public:
     void EndLife();
     // Pauses; false when the pet's life ended during the wait.
     bool WaitAlive(unsigned seconds, unsigned milliseconds);
+    // Pauses, whatever happens to the pet meanwhile: for the steps of a game
+    // window, which the pet's life does not reach, and the intro's sound.
+    void Pause(unsigned seconds, unsigned milliseconds) { platform.waiter.Pause(seconds, milliseconds); }
     // One picture of an animation that holds the pet (IsBusy), shown for the
     // given time; false, with the pet let go, when its life ended meanwhile.
     bool ShowFor(const StagePicture& pic, unsigned seconds, unsigned milliseconds);

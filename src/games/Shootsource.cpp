@@ -218,7 +218,7 @@ void TSaucerForm::SaucerHit() {
     SaucerPic->SetPicture(f.BoomBitmap, "BOOM");
     Score += 50;
     f.platform.sound.Play("hit.wav");
-    f.mood.Pause(0, 500);
+    f.Pause(0, 500);
     // The time may have run out, or the window closed, during the explosion:
     // then the clock, the saucer and the cursor stay as that left them.
     if (Running) {
@@ -237,7 +237,7 @@ void TSaucerForm::BackgroundPicMouseDown(Qt::MouseButton button, QPoint at) {
         SetCursor(CrCrosshair2);
         f.platform.sound.Play("miss.wav");
         Score -= 10;
-        f.mood.Pause(0, 10);
+        f.Pause(0, 10);
         if (Running) SetCursor(CrCrosshair);
     } else if (button == Qt::RightButton) {
         if (!MissileReady->isHidden()) {
@@ -291,7 +291,7 @@ void TSaucerForm::BonusPicMouseDown(Qt::MouseButton) {
     TimeLeft += 10;
     SetCursor(CrCrosshair2);
     f.platform.sound.Play("hit.wav");
-    f.mood.Pause(0, 500);
+    f.Pause(0, 500);
     BonusPic->hide();
     BonusPic->SetPicture(f.BonusBitmap, "BONUS");
     BonusTimer->SetInterval(25000);

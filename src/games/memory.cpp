@@ -119,7 +119,7 @@ void TMemoryForm::Flash(int digit) {
     Picture* planet = PlanetOf(digit);
     planet->SetPicture(lit_[std::size_t(digit - 1)], std::string("HI") + kNames[digit - 1]);
     f.platform.sound.Play(kSounds[digit - 1]);
-    f.mood.Pause(0, 250);
+    f.Pause(0, 250);
     planet->SetPicture(normal_[std::size_t(digit - 1)], kNames[digit - 1]);
 }
 
@@ -133,7 +133,7 @@ void TMemoryForm::PlaySequence() {
     const std::string playing = Sequence;  // a copy: nothing in a wait can change what is played
     for (PlayIndex = 1; PlayIndex <= int(playing.size()); ++PlayIndex) {
         Flash(playing[std::size_t(PlayIndex - 1)] - '0');
-        f.mood.Pause(0, 250);
+        f.Pause(0, 250);
     }
     IsPlaying = false;
 }

@@ -132,7 +132,6 @@ void Stages::LoadChosen(int age, float weight, float intelligence) {
 
 // ---- mood and speech ----------------------------------------------------
 
-void Mood::Pause(unsigned seconds, unsigned milliseconds) { f.platform.waiter.Pause(seconds, milliseconds); }
 
 bool Mood::ShowMood() {
     PetState& p = f.pet;
@@ -146,10 +145,10 @@ bool Mood::ShowMood() {
         second = &f.PicNormal2;
     }
     const int life = f.Life;
-    Pause(0, 85);
+    f.Pause(0, 85);
     if (life != f.Life) return false;  // the picture and the clamp belong to the pet it was shown for
     f.ShowPicture(p.MoodFrame == 0 ? *first : *second);
-    Pause(0, 85);
+    f.Pause(0, 85);
     if (life != f.Life) return false;
     p.Happiness = std::clamp(p.Happiness, -2, 8);
     if (p.IsDirty) f.ShowPicture(f.PicDirty);
@@ -170,7 +169,7 @@ void Mood::Speak() {
     f.pet.IsBusy = true;
     f.ShowPicture(f.PicTalk);
     const int life = f.Life;
-    Pause(0, 2);
+    f.Pause(0, 2);
     if (life != f.Life) {
         f.pet.IsBusy = false;
         return;

@@ -35,7 +35,6 @@ public:
     bool ShowMood();
     void Speak();
     void ClickSound();
-    void Pause(unsigned seconds, unsigned milliseconds);
 
 private:
     TForm1& f;
