@@ -46,7 +46,11 @@ public:
     Registry& operator=(const Registry&) = delete;
 
     bool Roundtrip() { return ok_ && wl_display_roundtrip_queue(display_, queue_) >= 0; }
-    const std::set<std::string>& Names() const { return names_; }
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& [name, id] : ids_) names.insert(name);
+        return names;
+    }
     template <typename T>
     T* Bind(const wl_interface& interface) {
         const auto found = ids_.find(interface.name);
@@ -57,9 +61,7 @@ public:
 
 private:
     static void Announced(void* data, wl_registry*, uint32_t id, const char* interface, uint32_t) {
-        auto* self = static_cast<Registry*>(data);
-        self->names_.insert(interface);
-        self->ids_.emplace(interface, id);
+        static_cast<Registry*>(data)->ids_.emplace(interface, id);
     }
     static void Withdrawn(void*, wl_registry*, uint32_t) {}
     static constexpr wl_registry_listener kListener{Announced, Withdrawn};
@@ -69,8 +71,7 @@ private:
     wl_display* wrapped_;
     wl_registry* registry_ = nullptr;
     bool ok_ = false;
-    std::set<std::string> names_;
-    std::map<std::string, uint32_t> ids_;
+    std::map<std::string, uint32_t> ids_;  // each global's name and its first id
 };
 
 void TokenDone(void* data, xdg_activation_token_v1*, const char* token) { *static_cast<std::string*>(data) = token; }
