@@ -5,11 +5,13 @@
 # Usage: sound_server.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY
 set -euo pipefail
 here="$(dirname "$(realpath "$0")")"
+source "$here/../lib/wait.sh"
+source "$here/../lib/windows.sh"
 bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"
 tmp="$(mktemp -d)"
 xvfb=""; wm=""; server=""; game=""
 cleanup() {
-  for p in "$game" "$server" "$wm" "$xvfb"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$game" "$server" "$wm" "$xvfb"; do end_process "$p" 20; done
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -20,8 +22,6 @@ rm -f "$tmp/work"/[Ss]tats.* "$tmp/work"/[Pp]references.*
 "$write_stats" "$tmp/work/Stats.TXT" 3 30 30 80 $(( $(date +%w) + 1 )) Zorg
 printf '\r\n300\r\n1\r\n0\r\n' >"$tmp/work/preferences.TXT"
 export XDG_RUNTIME_DIR="$tmp/run" TMPDIR="$tmp" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config"
-source "$here/../lib/wait.sh"
-source "$here/../lib/windows.sh"
 start_x "$tmp" || fail "the X server or its window manager did not start"
 pipewire >"$tmp/pipewire.log" 2>&1 &
 server=$!

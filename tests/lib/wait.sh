@@ -28,5 +28,11 @@ is_written() { [ -s "$1" ]; }
 
 wait_wm() { wait_until "${1:-30}" "the window manager to manage windows" wm_ready; }
 wait_gone() { wait_until "${2:-10}" "process $1 to end" is_gone "$1"; }
+# Ends process $1, if any, and waits for it (killing it after ${2:-10} s): what
+# it writes on its way out (a game saves its pet) is done before its folder goes.
+end_process() {
+  [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+  wait_gone "$1" "${2:-10}" 2>/dev/null || kill -9 "$1" 2>/dev/null || true
+}
 wait_file() { wait_until "${2:-10}" "the file $1" is_written "$1"; }
 wait_active() { wait_until "${2:-5}" "window $1 to be active" is_active "$1"; }

@@ -18,7 +18,7 @@ if [ "${VZ_KWIN_INSIDE:-}" != 1 ]; then
   tmp="$(mktemp -d)"
   xvfb=""
   cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    end_process "$xvfb"
     rm -rf "$tmp"
   }
   trap cleanup EXIT
@@ -43,7 +43,7 @@ fi
 bin="$1"; tmp="$VZ_KWIN_TMP"
 kwin=""; game=""; other=""
 cleanup_inside() {
-  for p in "$other" "$game" "$kwin"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$other" "$game" "$kwin"; do end_process "$p" 20; done
 }
 trap cleanup_inside EXIT
 fail() { echo "kwin FAILED: $*"; exit 1; }

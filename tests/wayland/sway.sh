@@ -14,7 +14,7 @@ if [ "${VZ_SWAY_INSIDE:-}" != 1 ]; then
   tmp="$(mktemp -d)"; chmod 755 "$tmp"
   sway_pid=""
   cleanup() {
-    [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null || true
+    end_process "$sway_pid"
     rm -rf "$tmp"
   }
   trap cleanup EXIT
@@ -50,7 +50,7 @@ fi
 # Inside a private session bus.
 bin="$1"; tmp="$VZ_SWAY_TMP"
 game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null || true' EXIT
+trap 'end_process "$game" 20' EXIT
 fail() { echo "sway FAILED: $*"; exit 1; }
 # The game's window in sway's tree, as JSON, by the game's process.
 view() {
@@ -77,4 +77,7 @@ echo "   the room on workspace 1, the player on workspace 2"
 wait_until 40 "the room marked urgent" has '"urgent": true' || fail "no urgency mark after the need alert: $(view)"
 echo "   after the need alert: $(view)"
 kill -0 "$game" 2>/dev/null || fail "the game ended"
+kill "$game"
+wait_gone "$game" 20 || fail "the game did not end on a stop request"
+game=""
 echo "sway passed"
