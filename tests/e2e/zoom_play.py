@@ -216,15 +216,27 @@ class Game:
         if desktop_scale:
             env["QT_SCALE_FACTOR"] = desktop_scale
         # The splash lasts as long as its dissolve: its size is read the moment it shows.
-        watch = subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Splash$",
-                                  "getwindowgeometry", "--shell", "%1"], stdout=subprocess.PIPE, text=True)
+        # A window found may be gone before its size is asked (seen: BadWindow on a
+        # loaded machine): it is looked for again.
+        def watch_splash():
+            return subprocess.Popen(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Splash$",
+                                     "getwindowgeometry", "--shell", "%1"], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        watch = watch_splash()
         self.process = subprocess.Popen([self.args.bin], cwd=self.args.work, env=env, stdout=log, stderr=log)
-        try:
-            out, _ = watch.communicate(timeout=60)
-        except subprocess.TimeoutExpired:
-            watch.kill()
-            raise Failure("no splash")
-        geometry = dict(line.split("=", 1) for line in out.split())
+        end = time.monotonic() + 60
+        while True:
+            try:
+                out, _ = watch.communicate(timeout=max(1, end - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                watch.kill()
+                raise Failure("no splash")
+            geometry = dict(line.split("=", 1) for line in out.split() if "=" in line)
+            if "WIDTH" in geometry and "HEIGHT" in geometry:
+                break
+            if time.monotonic() > end:
+                raise Failure("no splash whose size could be read")
+            watch = watch_splash()
         splash_size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
         room = window_named(ROOM, 60)
         time.sleep(2.5)
