@@ -44,6 +44,14 @@ Picture* MakePet(QWidget* parent, const char* name, int x, int y) {
 }
 }  // namespace
 
+void TAboutBox::OpenFrom(QAction* item) {
+    OnChosen(item, *this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
 TAboutBox::TAboutBox() {
     setWindowTitle(QStringLiteral("About Zibble version 2.21"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,5 +1,6 @@
 #pragma once
 // TAboutBox: the program's name, version and credits.
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,8 @@ inline constexpr const char* kProjectPage = "https://zibble-games.github.io/";
 class TAboutBox : public QDialog {
 public:
     TAboutBox();
+    // Shown and brought to the front whenever `item` is chosen.
+    void OpenFrom(QAction* item);
     void TheButtonClick() { hide(); }
     QLabel* Label2;
     QLabel* VersionLabel;

@@ -9,6 +9,7 @@
 namespace vz {
 
 TRestoreBox::TRestoreBox(TForm1& form) : QDialog(&form), f(form) {
+    OnChosen(f.RestoreBackup1, *this, [this] { Open(); });
     setWindowTitle(QStringLiteral("Restore a backup"));
     setWindowModality(Qt::ApplicationModal);
     Label1 = new QLabel(this);

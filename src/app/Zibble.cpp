@@ -2,20 +2,13 @@
 
 #include "platform/Front.h"
 
-#include "app/About.h"
-#include "app/Autostart.h"
-#include "app/RestoreBox.h"
+#include "app/Comforts.h"
+#include "games/GameWindow.h"
 #include "pet/Backups.h"
-#include "platform/SessionLock.h"
-#include "games/MM.h"
-#include "games/Shootsource.h"
-#include "games/memory.h"
-#include "pet/NamePet.h"
 #include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -66,56 +59,6 @@ QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int wid
 }
 }  // namespace
 
-// While the room is kept on top, every other window of the game (the game
-// windows, their boxes and the difficulty chooser, message boxes, the name
-// dialog, the restore box, the help, About) is kept on top too as it is shown:
-// the window manager stacks the newest of that layer first, so a window the
-// room opens comes up above it and takes the keyboard. One that belongs to no
-// window of its own is also made transient for the room.
-class AboveRoom final : public QObject {
-public:
-    explicit AboveRoom(QWidget& room) : room_(room) {}
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched->isWidgetType()) Tie(*static_cast<QWidget*>(watched));
-        return false;
-    }
-    void Tie(QWidget& w) {
-        const Qt::WindowType type = w.windowType();
-        if (&w == &room_ || !w.isWindow() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)) return;
-        w.winId();
-        QWindow* window = w.windowHandle();
-        if (!window || !room_.windowHandle()) return;
-        if (!w.parentWidget() && (!window->transientParent() || w.property(kTransient).toBool())) {
-            window->setTransientParent(room_.windowHandle());
-            w.setProperty(kTransient, true);
-        }
-        if (!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-            SetFlags(w, w.windowFlags() | Qt::WindowStaysOnTopHint);
-            w.setProperty(kOnTop, true);
-        }
-    }
-    static void Untie(QWidget& w) {
-        if (w.property(kTransient).toBool() && w.windowHandle()) w.windowHandle()->setTransientParent(nullptr);
-        if (w.property(kOnTop).toBool()) SetFlags(w, w.windowFlags() & ~Qt::WindowStaysOnTopHint);
-        w.setProperty(kTransient, QVariant());
-        w.setProperty(kOnTop, QVariant());
-    }
-    // Through the native window, which stays mapped: QWidget::setWindowFlags would hide it.
-    static void SetFlags(QWidget& w, Qt::WindowFlags flags) {
-        if (QWindow* window = w.windowHandle()) {
-            w.overrideWindowFlags(flags);
-            window->setFlags(flags);
-        } else {
-            w.setWindowFlags(flags);
-        }
-    }
-
-private:
-    static constexpr const char* kTransient = "vzTransientForRoom";
-    static constexpr const char* kOnTop = "vzOnTopWithRoom";
-    QWidget& room_;
-};
-
 TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::move(workDir)) {
     setWindowTitle(QString::fromLatin1(kGameTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -131,10 +74,12 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     InjectAnimTimer = timer(500);
     BaseballTimer = timer(70);
     GoTimer = timer(400);
-    CanStayOnTop = OnX11();
     KeepDesignFont(this);
     BuildControls();
     BuildMenu();
+    comforts = std::make_unique<Comforts>(*this, *Preferences, platform, files.Steps,
+                                          std::vector<Timer*>{TimerEvent.get(), HungryTimer.get(), ThirstyTimer.get(),
+                                                              SickTimer.get()});
     Wire();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // fixed border: the room never resizes
 }
@@ -337,10 +282,7 @@ void TForm1::changeEvent(QEvent* e) {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     auto item = [](QMenu* menu, const char* caption, bool checkable = false, bool checked = false) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-        return a;
+        return AddMenuItem(*menu, caption, checkable, checked);
     };
     Options1 = bar->addMenu(QStringLiteral("&Options"));
     RenameZibble1 = item(Options1, "Re&set Zibble");
@@ -358,28 +300,8 @@ void TForm1::BuildMenu() {
     Alertmethod1 = Preferences->addMenu(QStringLiteral("&Alert method"));
     AlertWav = item(Alertmethod1, "Play Alert.Wav", true, true);
     Maximize = item(Alertmethod1, "&Maximize program", true);
-    Preferences->addSeparator();
-    AwayMode1 = item(Preferences, "Pet &waits while I'm away", true, false);
-    NeedNotify1 = item(Preferences, "Notif&y me when the pet needs me", true, false);
-    Volume1 = Preferences->addMenu(QStringLiteral("V&olume"));  // V is Wallpaper visible's
-    Volume100 = item(Volume1, "&100%", true, true);
-    Volume75 = item(Volume1, "&75%", true);
-    Volume50 = item(Volume1, "&50%", true);
-    Volume25 = item(Volume1, "&25%", true);
-    Mute1 = item(Preferences, "&Mute sounds", true, false);
-    OnTop1 = item(Preferences, "Always on &top", true, false);
-    StartAtLogin1 = item(Preferences, "Start at &login", true, false);
-    Zoom1 = Preferences->addMenu(QStringLiteral("&Zoom"));
-    Zoom1x = item(Zoom1, "&1\u00d7", true, true);
-    Zoom2x = item(Zoom1, "&2\u00d7", true);
-    Zoom3x = item(Zoom1, "&3\u00d7", true);
-    // One of each is chosen: drawn as radio marks. The handlers still set the marks.
-    for (const auto& choices : {std::initializer_list<QAction*>{Slow1, Normal1, Fast1}, {AlertWav, Maximize},
-                                {Volume100, Volume75, Volume50, Volume25}, {Zoom1x, Zoom2x, Zoom3x}}) {
-        auto* group = new QActionGroup(this);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        for (QAction* a : choices) group->addAction(a);
-    }
+    ChooseOne(*this, {Slow1, Normal1, Fast1});
+    ChooseOne(*this, {AlertWav, Maximize});
     Help1 = bar->addMenu(QStringLiteral("&Help"));
     Contents1 = item(Help1, "&Contents");
     Contents1->setShortcut(QKeySequence::HelpContents);  // F1, as in the game windows
@@ -388,37 +310,17 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::Wire() {
-    // Check marks belong to the handlers: undo Qt's own toggle before they run.
-    auto menu = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
-            if (action->isCheckable()) action->setChecked(!checked);
-            handler();
-        });
-    };
-    menu(RenameZibble1, [this] { if (InputName) InputName->RenameZibble1Click(); });
-    menu(RestoreBackup1, [this] { if (RestoreBox) RestoreBox->Open(); });
-    menu(AwayMode1, [this] { AwayMode1Click(); });
-    menu(NeedNotify1, [this] { NeedNotify1Click(); });
-    menu(Volume100, [this] { VolumeClick(100); });
-    menu(Volume75, [this] { VolumeClick(75); });
-    menu(Volume50, [this] { VolumeClick(50); });
-    menu(Volume25, [this] { VolumeClick(25); });
-    menu(Mute1, [this] { Mute1Click(); });
-    menu(OnTop1, [this] { OnTop1Click(); });
-    menu(StartAtLogin1, [this] { StartAtLogin1Click(); });
-    menu(Zoom1x, [this] { ZoomClick(1); });
-    menu(Zoom2x, [this] { ZoomClick(2); });
-    menu(Zoom3x, [this] { ZoomClick(3); });
+    auto menu = [this](QAction* action, std::function<void()> handler) { OnChosen(action, *this, std::move(handler)); };
+    // Reset Zibble, Restore a backup and About are wired by the windows they open.
     menu(SetWallpaper, [this] { prefs.SetWallpaper1Click(); });
     menu(WallpaperVisible1, [this] { prefs.WallpaperVisible1Click(); });
     menu(Slow1, [this] { tick.Slow1Click(); });
     menu(Normal1, [this] { tick.Normal1Click(); });
     menu(Fast1, [this] { tick.Fast1Click(); });
     menu(Noisybuttons1, [this] { prefs.Noisybuttons1Click(); });
-    menu(AlertWav, [this] { AlertWavClick(); });
-    menu(Maximize, [this] { MaximizeClick(); });
-    menu(Contents1, [this] { Contents1Click(); });
-    menu(AboutVirtualZibble1, [this] { AboutVirtualZibble1Click(); });
+    menu(AlertWav, [this] { prefs.AlertWavClick(); });
+    menu(Maximize, [this] { prefs.MaximizeClick(); });
+    menu(Contents1, [this] { platform.help.ShowContents(); });
 
     TimerEvent->OnTimer = [this] { tick.TimerEventTimer(); };
     HungryTimer->OnTimer = [this] { needs.HungryTimerTimer(); };
@@ -442,9 +344,7 @@ void TForm1::Wire() {
     connect(PaperBut, &QPushButton::clicked, this, [this] { rsp.PaperButClick(); });
     GoTimer->OnTimer = [this] { rsp.GoTimerTimer(); };
     BaseballButton->OnClick = [this] { baseball.BaseballButtonClick(); };
-    MasterMButton->OnClick = [this] { if (MMForm) MMForm->MasterMButtonClick(); };
-    MemoryBut->OnClick = [this] { if (MemoryForm) MemoryForm->MemoryButClick(); };
-    SaucerBut->OnClick = [this] { if (SaucerForm) SaucerForm->SaucerButClick(); };
+    // Master Mind, Memory and the saucers: their windows take their buttons' clicks.
     BaseballTimer->OnTimer = [this] { baseball.BaseballTimerTimer(); };
     Ball->OnMouseDown = [this](Qt::MouseButton b) { baseball.BallMouseDown(b); };
 
@@ -510,7 +410,7 @@ void TForm1::FormCreate() {
     p.MoodFrame = 0;
     if (platform.sound.WaveOutDevices() == 0) {
         platform.dialogs.Message("No multimedia sound support detected.");
-        MaximizeClick();
+        prefs.MaximizeClick();
     }
     if (DisplayBitsPerPixel() < 16)
         platform.dialogs.Message(
@@ -594,25 +494,6 @@ void TForm1::MovieStop() {
     mood.ShowMood();
 }
 
-void TForm1::AlertWavClick() {
-    AlertWav->setChecked(true);
-    Maximize->setChecked(false);
-}
-
-void TForm1::MaximizeClick() {
-    Maximize->setChecked(true);
-    AlertWav->setChecked(false);
-}
-
-void TForm1::Contents1Click() { platform.help.ShowContents(); }
-
-void TForm1::AboutVirtualZibble1Click() {
-    if (!AboutBox) return;
-    AboutBox->show();
-    AboutBox->raise();
-    AboutBox->activateWindow();
-}
-
 int TForm1::DisplayBitsPerPixel() const { return platform.screen.BitsPerPixel(); }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -634,132 +515,12 @@ void TForm1::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    if (IsMainWindow && OnClosed) OnClosed();
+    if (OnClosed) OnClosed();
 }
 
 }  // namespace vz
 
 namespace vz {
-
-// ---- options of our own ---------------------------------------------------
-
-void TForm1::ApplyOptions() {
-    AwayMode1->setChecked(options.AwayMode);
-    NeedNotify1->setChecked(options.NeedNotifications);
-    if (options.AwayMode && !lockWatcher_ && MakeLockWatcher) {
-        lockWatcher_ = MakeLockWatcher();
-        if (lockWatcher_) lockWatcher_->OnChanged = [this](bool locked) { SessionLocked(locked); };
-    }
-    SuspendForAway();
-    platform.sound.SetVolume(options.Volume, options.Muted);
-    for (const auto& [percent, choice] :
-         std::initializer_list<std::pair<int, QAction*>>{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}})
-        choice->setChecked(options.Volume == percent);
-    Mute1->setChecked(options.Muted);
-    KeepOnTop();
-    // The entry itself says whether the game starts at login: one removed with
-    // the desktop's own startup settings turns the option off.
-    const AutostartEntry entry = AutostartPath.empty() ? AutostartEntry::None : FindAutostartEntry(AutostartPath);
-    if (!AutostartPath.empty() && (entry == AutostartEntry::Ours) != options.StartAtLogin) {
-        options.StartAtLogin = !options.StartAtLogin;
-        options.Save(SettingsPath);
-    }
-    StartAtLogin1->setChecked(options.StartAtLogin);
-    // The player's own entry under our name is theirs to keep: the item leaves it alone and says why.
-    const bool players = entry == AutostartEntry::Players;
-    StartAtLogin1->setEnabled(!players);
-    StartAtLogin1->setText(players ? QStringLiteral("Start at &login (your own autostart entry is in place)")
-                                   : QStringLiteral("Start at &login"));
-    for (const auto& [zoom, choice] :
-         std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
-        choice->setChecked(options.Zoom == zoom);
-}
-
-void TForm1::SaveOptions() {
-    if (!options.Save(SettingsPath)) platform.dialogs.Error("Cannot keep the option in " + SettingsPath);
-}
-
-void TForm1::ToggleOption(bool Settings::*option) {
-    options.*option = !(options.*option);
-    SaveOptions();
-    ApplyOptions();
-}
-
-void TForm1::AwayMode1Click() { ToggleOption(&Settings::AwayMode); }
-
-void TForm1::NeedNotify1Click() { ToggleOption(&Settings::NeedNotifications); }
-
-void TForm1::NotifyNeed(const std::string& words) {
-    if (options.NeedNotifications && !platform.screen.MainWindowActive()) platform.screen.Notify(words);
-}
-
-void TForm1::VolumeClick(int percent) {
-    options.Volume = percent;
-    SaveOptions();
-    ApplyOptions();
-}
-
-void TForm1::Mute1Click() { ToggleOption(&Settings::Muted); }
-
-void TForm1::OnTop1Click() { ToggleOption(&Settings::AlwaysOnTop); }
-
-void TForm1::StartAtLogin1Click() {
-    const bool on = !options.StartAtLogin;
-    const auto error =
-        on ? WriteAutostartEntry(files.Steps, AutostartPath, LauncherPath) : RemoveAutostartEntry(AutostartPath);
-    if (error) {
-        platform.dialogs.Error(*error);
-    } else {
-        options.StartAtLogin = on;
-        SaveOptions();
-    }
-    ApplyOptions();
-}
-
-// Qt draws every window at one scale, fixed when the program starts.
-void TForm1::ZoomClick(int zoom) {
-    const bool changed = zoom != options.Zoom;
-    options.Zoom = zoom;
-    SaveOptions();
-    ApplyOptions();
-    if (changed && zoom != RunningZoom)
-        platform.dialogs.Information("Virtual Zibble is drawn at the new size from its next start.");
-}
-
-// Where the window system cannot keep the room on top, the item says so. A
-// room already made gets the flag through its window, which asks the window
-// manager while it stays mapped: QWidget::setWindowFlags would hide it, and on
-// its next mapping an X11 window manager may place it a frame's height lower.
-void TForm1::KeepOnTop() {
-    OnTop1->setEnabled(CanStayOnTop);
-    OnTop1->setText(CanStayOnTop ? QStringLiteral("Always on &top")
-                                 : QStringLiteral("Always on &top (not allowed by this window system)"));
-    const bool on = options.AlwaysOnTop && CanStayOnTop;
-    OnTop1->setChecked(on);
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    AboveRoom::SetFlags(*this, windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
-    if (on) {
-        if (!aboveRoom_) aboveRoom_ = std::make_unique<AboveRoom>(*this);
-        qApp->installEventFilter(aboveRoom_.get());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) aboveRoom_->Tie(*w);
-    } else if (aboveRoom_) {
-        qApp->removeEventFilter(aboveRoom_.get());
-        for (QWidget* w : QApplication::topLevelWidgets()) AboveRoom::Untie(*w);
-    }
-}
-
-void TForm1::SessionLocked(bool locked) {
-    SessionIsLocked = locked;
-    SuspendForAway();
-}
-
-// While the player is away the tick and the need timers keep their state, as
-// the game switches them, but none fires; back, each that is on starts anew.
-void TForm1::SuspendForAway() {
-    const bool away = options.AwayMode && SessionIsLocked;
-    for (Timer* t : {TimerEvent.get(), HungryTimer.get(), ThirstyTimer.get(), SickTimer.get()}) t->Suspend(away);
-}
 
 // ---- backups ----------------------------------------------------------------
 

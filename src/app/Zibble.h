@@ -24,21 +24,13 @@
 
 #include "care/Care.h"
 #include "games/RoomGames.h"
-#include "app/Settings.h"
 #include "pet/Life.h"
 #include "pet/Persistence.h"
 
 namespace vz {
 
-class TInputName;
-class TAboutBox;
-class TRestoreBox;
-class SessionLockWatcher;
-class AboveRoom;
+class Comforts;
 struct Backup;
-class TMMForm;
-class TMemoryForm;
-class TSaucerForm;
 
 // One picture of the stage set: the image and the resource it came from.
 struct StagePicture {
@@ -127,20 +119,6 @@ public:
     QMenu* Alertmethod1;
     QAction* AlertWav;
     QAction* Maximize;
-    QAction* AwayMode1;  // the options of our own, at the end of the menu
-    QAction* NeedNotify1;
-    QMenu* Volume1;
-    QAction* Volume100;
-    QAction* Volume75;
-    QAction* Volume50;
-    QAction* Volume25;
-    QAction* Mute1;
-    QAction* OnTop1;
-    QAction* StartAtLogin1;
-    QMenu* Zoom1;
-    QAction* Zoom1x;
-    QAction* Zoom2x;
-    QAction* Zoom3x;
     QMenu* Help1;
     QAction* Contents1;
     QAction* AboutVirtualZibble1;
@@ -169,40 +147,8 @@ public:
     RockScissorsPaper rsp{*this};
     Baseball baseball{*this};
 
-    // Other windows the room talks to (owned by the program).
-    TInputName* InputName = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TMMForm* MMForm = nullptr;
-    TMemoryForm* MemoryForm = nullptr;
-    TSaucerForm* SaucerForm = nullptr;
-    TRestoreBox* RestoreBox = nullptr;
-
-    // ---- options of our own ------------------------------------------------
-    Settings options;
-    std::string SettingsPath;  // where the options are kept; empty: nowhere
-    std::string AutostartPath;  // where the autostart entry goes; empty: nowhere
-    std::string LauncherPath;   // what the autostart entry starts: the installed launcher
-    int RunningZoom = 1;  // the zoom this start draws at: a new choice shows from the next start
-    // Whether the window system lets a window keep itself above the others:
-    // X11 window managers do, Wayland does not.
-    bool CanStayOnTop = false;
-    void AwayMode1Click();
-    void NeedNotify1Click();
-    // A need's words as a desktop notification, when the player asked for them and is in another window.
-    void NotifyNeed(const std::string& words);
-    void VolumeClick(int percent);
-    void Mute1Click();
-    void OnTop1Click();
-    void StartAtLogin1Click();
-    void ZoomClick(int zoom);
-    // The desktop session was locked or unlocked. With the away option on, the
-    // pet's tick and need timers stand still while it is locked.
-    void SessionLocked(bool locked);
-    bool SessionIsLocked = false;
-    // Makes the watcher of the session's lock while the away option is on.
-    std::function<std::unique_ptr<SessionLockWatcher>()> MakeLockWatcher;
-    // Applies the options read at start-up.
-    void ApplyOptions();
+    // The options of our own, with their items at the end of Preferences.
+    std::unique_ptr<Comforts> comforts;
 
     // Makes a kept backup the current pet the way a start loads it; the pet
     // it replaces is kept as a backup first. False, with a box, when it cannot.
@@ -210,9 +156,6 @@ public:
 
     // ---- the shell --------------------------------------------------------
     void FormCreate();
-    // The saved pet loaded as a start loads it: the file and its checks, its
-    // stage, its mood picture and the half-year of a new weekday.
-    void LoadPet(bool keepBackup);
     // A pet lighter than any living one is found dead, at a start as at a restore.
     void KillIfTooLight();
     void FormShow();
@@ -222,11 +165,6 @@ public:
     std::optional<std::string> CloseForStop();
     void PlayIntro();
     void MovieStop();
-    void AlertWavClick();
-    void MaximizeClick();
-    void Contents1Click();
-    void AboutVirtualZibble1Click();
-    int DisplayBitsPerPixel() const;
 
     // Shows a stage picture in the pet picture.
     void ShowPicture(const StagePicture& pic);
@@ -266,15 +204,10 @@ public:
     // meanwhile (then its sleep tick wakes it, and a sleeping pet does not wander).
     void ResumeTick() { TimerEvent->SetEnabled(!pet.IsAsleep); }
 
-    // The room's keys: every care action, talking and every game has one, and so
-    // have the choice of a hand and the bat. True when the key was used.
-    bool RoomKey(int key);
-    void RoomKeyUp(int key);
     // The game window that holds the room, while one is open.
     QWidget* OpenGameWindow = nullptr;
 
-    // Set by the program: whether closing the room ends the program.
-    bool IsMainWindow = false;
+    // Set by the program for the main window: closing the room ends it.
     std::function<void()> OnClosed;
 
 protected:
@@ -286,18 +219,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The saved pet loaded as a start loads it: the file and its checks, its
+    // stage, its mood picture and the half-year of a new weekday.
+    void LoadPet(bool keepBackup);
+    int DisplayBitsPerPixel() const;
+    // The room's keys: every care action, talking and every game has one, and so
+    // have the choice of a hand and the bat. True when the key was used.
+    bool RoomKey(int key);
+    void RoomKeyUp(int key);
     // Whether Space belongs to the bat: during baseball and a moment after it.
     bool BatKeysRest() const;
     void NameControls();
     void BuildControls();
     void BuildMenu();
     void Wire();
-    void SuspendForAway();
-    void SaveOptions();
-    void ToggleOption(bool Settings::*option);  // a yes-or-no option flipped, kept and applied
-    void KeepOnTop();
-    std::unique_ptr<SessionLockWatcher> lockWatcher_;
-    std::unique_ptr<AboveRoom> aboveRoom_;  // while the room is kept on top
     bool shownOnce_ = false;
     bool centred_ = false;
 };

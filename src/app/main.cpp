@@ -1,6 +1,6 @@
 // Virtual Zibble: the start-up order of the program.
 #include "app/About.h"
-#include "app/Autostart.h"
+#include "app/Comforts.h"
 #include "app/Identity.h"
 #include "app/RestoreBox.h"
 #include "app/SplashScreen.h"
@@ -14,21 +14,17 @@
 #include "platform/OwnFrames.h"
 #include "platform/Notifier.h"
 #include "platform/RealPlatform.h"
-#include "platform/SessionLock.h"
 #include "platform/SingleInstance.h"
 #include "platform/widgets/Controls.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QScreen>
 #include <QThread>
-#include <QTimer>
 #include <QWindow>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -71,20 +67,6 @@ void WatchQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
-}
-
-constexpr const char* kFittedZoom = "VZ_FITTED_ZOOM";
-
-// The largest zoom, up to `zoom`, at which the game's largest fixed windows fit
-// the primary screen whole with their frames: the saucers' window is the
-// widest, the About box the tallest. Measured at `zoom`, the running one.
-int ZoomThatFits(int zoom) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return zoom;
-    constexpr double kWidest = 415 + 12, kTallest = 298 + 36;
-    const QSize area = screen->availableGeometry().size();
-    const double fits = std::min(area.width() * zoom / kWidest, area.height() * zoom / kTallest);
-    return std::clamp(int(fits), 1, zoom);
 }
 
 // --help and --version answer and end before any window or file is touched.
@@ -135,39 +117,12 @@ int main(int argc, char** argv) {
     if (const auto shown = ShowCannotStart(argc, argv)) return *shown;
     // A file-size limit makes a save's write fail with EFBIG instead of killing the game.
     ::signal(SIGXFSZ, SIG_IGN);
-    // The zoom is Qt's own scale factor, times any the desktop gives; Qt reads it
-    // once, as the application starts. Programs the game starts (the browser of
-    // the link) keep the desktop's own.
+    // The options are read once, before the application: the zoom is set for it.
     vz::Settings early;
     early.Load(vz::Settings::DefaultPath());
-    // A zoom too large for the screen was measured by a start before this one,
-    // which ran the game again at the largest zoom that fits.
-    int zoom = early.Zoom;
-    bool fittedZoom = false;
-    if (const int fitted = qEnvironmentVariableIntValue(kFittedZoom); fitted >= 1 && fitted < zoom) {
-        zoom = fitted;
-        fittedZoom = true;
-    }
-    qunsetenv(kFittedZoom);
-    const bool desktopScaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
-    bool knownScale = false;
-    double toolkitScale = desktopScale.toDouble(&knownScale);
-    if (!knownScale || toolkitScale <= 0) toolkitScale = 1;
-    toolkitScale *= zoom;
-    if (zoom > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(toolkitScale));
+    vz::StartZoom zoom(early);
     QApplication app(argc, argv);
-    if (zoom > 1) {
-        if (desktopScaled) qputenv("QT_SCALE_FACTOR", desktopScale);
-        else qunsetenv("QT_SCALE_FACTOR");
-        // Every fixed window must fit the screen whole; the zoom that makes the
-        // largest of them too big gives way to the largest that fits.
-        if (const int fits = ZoomThatFits(zoom); fits < zoom) {
-            qputenv(kFittedZoom, QByteArray::number(fits));
-            ::execv("/proc/self/exe", argv);
-            qunsetenv(kFittedZoom);  // cannot run again: drawn as chosen
-        }
-    }
+    zoom.AfterApplication(argv);
     const QString title = QString::fromLatin1(vz::kGameTitle);
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
@@ -186,19 +141,10 @@ int main(int argc, char** argv) {
     const std::string workDir = QDir::currentPath().toStdString();
     vz::RealPlatform real(workDir);
     vz::Platform& platform = real.Get();
-    real.CursorService().ToolkitScale = toolkitScale;
+    real.CursorService().ToolkitScale = zoom.ToolkitScale();
 
     vz::TForm1 form(platform, workDir);
-    form.SettingsPath = vz::Settings::DefaultPath();
-    form.options = early;  // read once, before the application
-    form.RunningZoom = zoom;
-    form.AutostartPath = vz::Settings::AutostartPath();
-    form.LauncherPath = vz::InstalledLauncher();
-    platform.sound.SetVolume(form.options.Volume, form.options.Muted);  // before the splash's sound
-    form.MakeLockWatcher = [] {
-        return std::make_unique<vz::SessionLockWatcher>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
-                                                        qEnvironmentVariable("XDG_SESSION_ID"));
-    };
+    form.comforts->Open(vz::ComfortsSetup::Players(early, zoom.Zoom()));  // the volume before the splash's sound
     real.DialogService().Parent = &form;
     real.ScreenService().MainWindow = &form;
     vz::TInputName* nameDialog = nullptr;
@@ -288,14 +234,8 @@ int main(int argc, char** argv) {
     vz::TMMForm mmForm(form);
     vz::TDifficultyForm difficultyForm;  // made before the game window that holds it
     vz::TSaucerForm saucerForm(form, difficultyForm);
-    form.InputName = &inputName;
-    form.MMForm = &mmForm;
-    form.MemoryForm = &memoryForm;
-    form.SaucerForm = &saucerForm;
     nameDialog = &inputName;
-    form.AboutBox = &aboutBox;
-    form.RestoreBox = &restoreBox;
-    form.ApplyOptions();
+    aboutBox.OpenFrom(form.AboutVirtualZibble1);
 
     const bool noPet = form.pet.PetName == vz::kNoPetName;
     splash.AfterClose = [&] {
@@ -304,13 +244,8 @@ int main(int argc, char** argv) {
     splash.close();
     if (noPet) form.Movie->SetFileName("intro.avi");
     else form.show();
-    if (fittedZoom)
-        QTimer::singleShot(0, &form, [&platform, &early, zoom] {
-            platform.dialogs.Information("At " + std::to_string(early.Zoom) + "\u00d7 Virtual Zibble does not fit this "
-                                         "screen, so it is drawn at " + std::to_string(zoom) + "\u00d7.");
-        });
+    zoom.SayIfFitted(form, platform);
 
-    form.IsMainWindow = true;
     // A name dialog or a game window must not keep the program alive once the room has closed.
     form.OnClosed = [] { QCoreApplication::exit(0); };
 

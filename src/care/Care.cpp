@@ -1,5 +1,6 @@
 #include "care/Care.h"
 
+#include "app/Comforts.h"
 #include "app/Zibble.h"
 #include "pet/NamePet.h"
 #include "pet/StatsFormat.h"
@@ -145,7 +146,7 @@ void Feeding::EatAnimTimerTimer() {
     if (p.TreatLevel > 8 && p.TreatEaten) {
         if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
         const char* const sick = "Oooh... I feel sick now!";
-        f.NotifyNeed(sick);
+        f.comforts->NotifyNeed(sick);
         f.SetStatus(sick);
         f.Image4->show();
         p.Happiness -= 3 + f.platform.random.Roll(4);
@@ -427,6 +428,16 @@ void PreferenceMenus::SetJPEGOptions() {
 void PreferenceMenus::WallpaperVisible1Click() {
     f.WallpaperVisible1->setChecked(!f.WallpaperVisible1->isChecked());
     f.Wallpaper->setVisible(f.WallpaperVisible1->isChecked());
+}
+
+void PreferenceMenus::AlertWavClick() {
+    f.AlertWav->setChecked(true);
+    f.Maximize->setChecked(false);
+}
+
+void PreferenceMenus::MaximizeClick() {
+    f.Maximize->setChecked(true);
+    f.AlertWav->setChecked(false);
 }
 
 void PreferenceMenus::Noisybuttons1Click() { f.Noisybuttons1->setChecked(!f.Noisybuttons1->isChecked()); }

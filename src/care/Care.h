@@ -78,6 +78,8 @@ public:
     void SetJPEGOptions();
     void WallpaperVisible1Click();
     void Noisybuttons1Click();
+    void AlertWavClick();
+    void MaximizeClick();
     // The file the wallpaper dialog holds: the last one confirmed in this run.
     std::string LoadPaperFileName;
     bool WallpaperIsJpeg = false;

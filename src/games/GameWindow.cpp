@@ -52,6 +52,15 @@ void GiveRoomBack(TForm1& f) {
     f.setEnabled(true);
 }
 
+GameWindow::~GameWindow() {
+    if (launcher_) launcher_->OnClick = nullptr;
+}
+
+void GameWindow::LaunchFrom(GlyphButton& button, std::function<void()> launch) {
+    launcher_ = &button;
+    button.OnClick = std::move(launch);
+}
+
 GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow(nullptr), Client(new QWidget(this)) {
     setWindowTitle(QString::fromLatin1(caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -7,6 +7,7 @@
 namespace vz {
 
 class TForm1;
+class GlyphButton;
 
 // The launch test of every game: a gone pet, a stopped tick or a busy pet
 // refuse it with their status text. True when the game may start.
@@ -27,17 +28,21 @@ QWidget& WindowInHand(QWidget& game);
 class GameWindow : public QMainWindow {
 public:
     GameWindow(const char* caption, int width, int height);
+    ~GameWindow() override;
     QWidget* Client;
     // The window's Help item on its menu bar, also on F1.
     QAction* AddHelp(const QString& caption, std::function<void()> handler);
     // A box of the game's own shown in front of the window and waiting for an answer.
     virtual QWidget* BoxInFront() const { return nullptr; }
+    // The room's button that starts this game: its clicks come here while the window exists.
+    void LaunchFrom(GlyphButton& button, std::function<void()> launch);
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     bool centred_ = false;
+    GlyphButton* launcher_ = nullptr;
 };
 
 }  // namespace vz

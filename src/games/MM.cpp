@@ -50,6 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold,
 }  // namespace
 
 TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
+    LaunchFrom(*f.MasterMButton, [this] { MasterMButtonClick(); });
     FixGround(Client, kSilver);
     setWindowIcon(form.windowIcon());
     // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.

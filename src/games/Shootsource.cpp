@@ -51,6 +51,7 @@ void Name(Picture* pic, const char* name) {
 
 TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     : GameWindow("Shoot the saucers!", 415, 249), f(form), chooser_(chooser) {
+    LaunchFrom(*f.SaucerBut, [this] { SaucerButClick(); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("SAUCERICON"))));
     FixGround(Client, QColor(212, 208, 200));

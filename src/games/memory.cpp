@@ -29,6 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char
 }  // namespace
 
 TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234), f(form) {
+    LaunchFrom(*f.MemoryBut, [this] { MemoryButClick(); });
     FixGround(Client, QColor(212, 208, 200));  // "Guesses left:" and its value, in no colour of their own, read on it
     setWindowIcon(form.windowIcon());
     Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });

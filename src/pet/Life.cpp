@@ -1,5 +1,6 @@
 #include "pet/Life.h"
 
+#include "app/Comforts.h"
 #include "app/Zibble.h"
 #include "platform/Resources.h"
 
@@ -191,8 +192,8 @@ void Mood::ClickSound() {
 // The words are said once, for every way the player meets them.
 void EventTick::RaiseAlert(const std::string& sound, const std::string& words) {
     if (f.AlertWav->isChecked()) f.platform.sound.Play(sound);
-    if (!f.AlertWav->isChecked() || f.options.Muted) f.platform.screen.RestoreMainWindow(words);
-    f.NotifyNeed(words);
+    if (!f.AlertWav->isChecked() || f.comforts->options.Muted) f.platform.screen.RestoreMainWindow(words);
+    f.comforts->NotifyNeed(words);
     f.SetStatus(words);
 }
 

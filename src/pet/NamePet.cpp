@@ -18,6 +18,7 @@ QString WithoutControlCharacters(const QString& text) {
 }
 
 TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
+    OnChosen(f.RenameZibble1, *this, [this] { RenameZibble1Click(); });
     setWindowTitle(QStringLiteral("Enter a name for your new pet:"));
     // No border icons: only the confirmation closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -206,8 +206,8 @@ void Persistence::LoadPrefs() {
     else if (p.EventRange == 200) f.tick.Normal1Click();
     else if (p.EventRange == 300) f.tick.Slow1Click();
     f.Noisybuttons1->setChecked(prefs->NoisyButtons == 1);
-    if (prefs->AlertMethod == 0) f.AlertWavClick();
-    else f.MaximizeClick();
+    if (prefs->AlertMethod == 0) f.prefs.AlertWavClick();
+    else f.prefs.MaximizeClick();
     if (!p.WallpaperFile.empty()) {
         // The beach picked from an earlier version's copy in the player's folder is now read where it is installed.
         const std::string path = MediaPath(f.pet.StartDir, p.WallpaperFile);

@@ -22,9 +22,7 @@ protected:
     }
     TForm1& WithBoxes(TForm1& f) {
         names = std::make_unique<TInputName>(f);
-        f.InputName = names.get();
         box = std::make_unique<TRestoreBox>(f);
-        f.RestoreBox = box.get();
         return f;
     }
     std::vector<Backup> Backups() const { return ListBackups(Dir()); }

@@ -1,6 +1,7 @@
 // Play by keyboard and screen reader, and texts that can be read.
 #include "Fixture.h"
 
+#include "app/Comforts.h"
 #include "app/About.h"
 #include "app/SplashScreen.h"
 #include "platform/HelpWindow.h"
@@ -146,7 +147,6 @@ TEST_F(AccessTest, TheBatSwungBySpaceHitsOnlyALowBall) {
 TEST_F(AccessTest, MasterMindByKeysAndTheHistoryAsText) {
     TForm1& f = Teen();
     TMMForm mm(f);
-    f.MMForm = &mm;
     Key(&f, Qt::Key_G);
     ASSERT_FALSE(mm.isHidden());
     for (int key : {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y}) Key(&mm, key);
@@ -179,7 +179,6 @@ TEST_F(AccessTest, MasterMindByKeysAndTheHistoryAsText) {
 TEST_F(AccessTest, AfterAGameTheColourKeysRestAndTheSecretIsExplained) {
     TForm1& f = Teen();
     TMMForm mm(f);
-    f.MMForm = &mm;
     Key(&f, Qt::Key_G);
     mm.Secret = {1, 1, 1, 1};
     for (int guess = 0; guess < 10; ++guess) {
@@ -203,7 +202,6 @@ TEST_F(AccessTest, AfterAGameTheColourKeysRestAndTheSecretIsExplained) {
 TEST_F(AccessTest, AltHScoresTheGuessAndHelpHasItsOwnKeys) {
     TForm1& f = Teen();
     TMMForm mm(f);
-    f.MMForm = &mm;
     f.MasterMButton->click();
     mm.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mm));
@@ -221,7 +219,6 @@ TEST_F(AccessTest, MasterMindKeepsItsGameUnlessAnotherWindowOfTheGameWasActive) 
     TForm1& f = Teen();
     f.winId();
     TMMForm mm(f);
-    f.MMForm = &mm;
     QWidget other;
     other.winId();
     f.MasterMButton->click();
@@ -312,7 +309,6 @@ TEST_F(AccessTest, TheGamesResultsAreNotificationsToo) {
     sim.Advance(30000);
 
     TMMForm mm(f);
-    f.MMForm = &mm;
     f.MasterMButton->click();
     mm.Secret = {0, 0, 2, 2};
     for (int key : {Qt::Key_R, Qt::Key_G, Qt::Key_B, Qt::Key_Y, Qt::Key_Return}) Key(&mm, key);
@@ -504,11 +500,11 @@ TEST_F(AccessTest, EveryOptionWithTwoStatesIsReadWithItsState) {
     TForm1& f = Teen();
     const std::pair<QAction*, QAccessible::Role> items[] = {
         {f.WallpaperVisible1, QAccessible::CheckBox}, {f.Noisybuttons1, QAccessible::CheckBox},
-        {f.AwayMode1, QAccessible::CheckBox},         {f.NeedNotify1, QAccessible::CheckBox},
-        {f.Mute1, QAccessible::CheckBox},             {f.OnTop1, QAccessible::CheckBox},
-        {f.StartAtLogin1, QAccessible::CheckBox},     {f.Slow1, QAccessible::RadioButton},
+        {f.comforts->AwayMode1, QAccessible::CheckBox},         {f.comforts->NeedNotify1, QAccessible::CheckBox},
+        {f.comforts->Mute1, QAccessible::CheckBox},             {f.comforts->OnTop1, QAccessible::CheckBox},
+        {f.comforts->StartAtLogin1, QAccessible::CheckBox},     {f.Slow1, QAccessible::RadioButton},
         {f.Normal1, QAccessible::RadioButton},        {f.Maximize, QAccessible::RadioButton},
-        {f.Volume75, QAccessible::RadioButton},       {f.Zoom2x, QAccessible::RadioButton},
+        {f.comforts->Volume75, QAccessible::RadioButton},       {f.comforts->Zoom2x, QAccessible::RadioButton},
         {f.SetWallpaper, QAccessible::MenuItem},      {f.RestoreBackup1, QAccessible::MenuItem},
     };
     for (const auto& [item, role] : items) {
@@ -530,10 +526,10 @@ TEST_F(AccessTest, EveryOptionWithTwoStatesIsReadWithItsState) {
     EXPECT_EQ(speed->child(0)->parent(), speed);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Preferences)->parent()->object(), f.Preferences->menuAction());
     // Pressed through the screen reader, the option changes, and so does what is read.
-    QAccessibleInterface* mute = MenuEntry(f.Mute1);
+    QAccessibleInterface* mute = MenuEntry(f.comforts->Mute1);
     for (bool muted : {true, false}) {
         mute->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(f.options.Muted, muted);
+        EXPECT_EQ(f.comforts->options.Muted, muted);
         EXPECT_EQ(mute->state().checked, muted);
     }
 }

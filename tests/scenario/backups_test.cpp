@@ -2,6 +2,7 @@
 // player is away.
 #include "BackupsFixture.h"
 
+#include "app/Comforts.h"
 #include "platform/SessionLock.h"
 
 #include <QDBusConnection>
@@ -139,7 +140,7 @@ TEST_F(BackupsTest, ARestoreUndoesAResetAndADeath) {
     TForm1& f = WithBoxes(StartPet(3, 9.0f, 12, 60.0f));
     ASSERT_EQ(Pet().Stage, "kid");
     EXPECT_EQ(f.RestoreBackup1->text(), QString::fromUtf8("&Restore a backup\u2026"));  // an ellipsis, not its bytes
-    EXPECT_EQ(f.AwayMode1->text(), QStringLiteral("Pet &waits while I'm away"));
+    EXPECT_EQ(f.comforts->AwayMode1->text(), QStringLiteral("Pet &waits while I'm away"));
     QuietTicks();
     MakeNewPet("Blip");
     ASSERT_EQ(Pet().PetName, "Blip");
@@ -256,11 +257,11 @@ protected:
     // A thirsty pet whose thirst kills it seven minutes from now, unless its clock stands still.
     TForm1& ThirstyPet(bool awayOption) {
         TForm1& f = Ready();
-        f.MakeLockWatcher = [this] {
+        f.comforts->MakeLockWatcher = [this] {
             return std::make_unique<SessionLockWatcher>(session.Connection(), system.Connection(), QStringLiteral("c7"));
         };
-        f.options.AwayMode = awayOption;
-        f.ApplyOptions();
+        f.comforts->options.AwayMode = awayOption;
+        f.comforts->Apply();
         Pet().IsThirsty = true;
         f.ThirstyTimer->SetEnabled(true);
         return f;
@@ -308,7 +309,7 @@ TEST_F(AwayTest, ALockedSessionHoldsThePetsClockWhenTheOptionIsOn) {
         form.reset();
         TForm1& f = ThirstyPet(true);
         l.lock();
-        ASSERT_TRUE(Settles([&] { return f.SessionIsLocked; }));
+        ASSERT_TRUE(Settles([&] { return f.comforts->SessionIsLocked; }));
         int ticks = 0;
         auto tick = f.TimerEvent->OnTimer;
         f.TimerEvent->OnTimer = [&] { ++ticks; tick(); };
@@ -317,7 +318,7 @@ TEST_F(AwayTest, ALockedSessionHoldsThePetsClockWhenTheOptionIsOn) {
         EXPECT_EQ(ticks, 0);
         EXPECT_TRUE(f.ThirstyTimer->Enabled()) << "held, not switched off";
         l.unlock();
-        ASSERT_TRUE(Settles([&] { return !f.SessionIsLocked; }));
+        ASSERT_TRUE(Settles([&] { return !f.comforts->SessionIsLocked; }));
         sim.Advance(2100);
         EXPECT_GE(ticks, 1) << "the tick runs again at once";
         sim.Advance(7 * 60000);
@@ -328,7 +329,7 @@ TEST_F(AwayTest, ALockedSessionHoldsThePetsClockWhenTheOptionIsOn) {
 TEST_F(AwayTest, WithTheOptionOffALockChangesNothing) {
     ASSERT_TRUE(session.Up() && system.Up()) << "dbus-daemon did not start";
     TForm1& f = ThirstyPet(false);
-    EXPECT_FALSE(f.AwayMode1->isChecked());
+    EXPECT_FALSE(f.comforts->AwayMode1->isChecked());
     ScreenSaver(true);
     QTest::qWait(200);
     sim.Advance(7 * 60000 + 1000);
@@ -338,18 +339,18 @@ TEST_F(AwayTest, WithTheOptionOffALockChangesNothing) {
 TEST_F(AwayTest, TheOptionIsKeptInOurOwnSettingsFile) {
     QTemporaryDir config;
     TForm1& f = Ready();
-    f.SettingsPath = (config.path() + "/virtual-zibble/settings.conf").toStdString();
+    f.comforts->SettingsPath = (config.path() + "/virtual-zibble/settings.conf").toStdString();
     ASSERT_TRUE(f.FormCloseQuery());
     const std::string prefsBefore = ReadText(PathOf("preferences.TXT"));
-    f.AwayMode1->trigger();
-    EXPECT_TRUE(f.AwayMode1->isChecked());
+    f.comforts->AwayMode1->trigger();
+    EXPECT_TRUE(f.comforts->AwayMode1->isChecked());
     Settings read;
-    read.Load(f.SettingsPath);
+    read.Load(f.comforts->SettingsPath);
     EXPECT_TRUE(read.AwayMode);
     ASSERT_TRUE(f.FormCloseQuery());
     EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefsBefore) << "preferences.TXT keeps its bytes";
-    f.AwayMode1->trigger();
-    read.Load(f.SettingsPath);
+    f.comforts->AwayMode1->trigger();
+    read.Load(f.comforts->SettingsPath);
     EXPECT_FALSE(read.AwayMode);
 
     // A settings file that is a FIFO is neither read nor written: the defaults stay, at once.

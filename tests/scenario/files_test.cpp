@@ -35,7 +35,6 @@ TEST_F(FilesTest, AFirstRunWritesAFreshRecordAndAsksForAName) {
     EXPECT_EQ(Pet().AgeHalfYears, 1);  // the missing weekday counts as 0
 
     TInputName names(f);
-    f.InputName = &names;
     names.TypeHere->setText(QStringLiteral("  Zorg  "));
     names.Button1Click();
     EXPECT_TRUE(Pet().IntroStarted);
@@ -168,7 +167,6 @@ TEST_F(FilesTest, AnUnwritableFileIsReportedAndTheCloseRefused) {
 TEST_F(FilesTest, ResetAsksFirstAndNoKeepsEverything) {
     TForm1& f = StartPet();
     TInputName names(f);
-    f.InputName = &names;
     sim.YesNoAnswers = {false};
     f.RenameZibble1->trigger();
     EXPECT_EQ(sim.Boxes.back().Text, "Are you sure you want to reset your Virtual Zibble?");
@@ -185,7 +183,6 @@ TEST_F(FilesTest, ResetOfASleepingKidGivesANewAwakeBaby) {
     f.Image2->show();
     Pet().Invulnerable = true;
     TInputName names(f);
-    f.InputName = &names;
     sim.ScriptRoll(20, 3);
     names.RenameZibble1Click();
     EXPECT_EQ(names.TypeHere->text(), "McDoodle");
@@ -325,7 +322,6 @@ TEST_F(FilesTest, TemporaryFilesOfAKilledSaveGoAtTheNextStart) {
 TEST_F(FilesTest, NoLineBreakReachesASavedLine) {
     TForm1& f = StartPet();
     TInputName names(f);
-    f.InputName = &names;
     EXPECT_FALSE(names.Label2->font().bold()) << "the dialog's title is not bold";
     for (const QString& typed : {QStringLiteral("Zorg\n"), QStringLiteral("Zo\r\nrg"), QStringLiteral("Zo\trg\x7f")}) {
         names.TypeHere->clear();

@@ -75,7 +75,6 @@ protected:
     MemoryEnd Play(Input how, const std::string& rolls, const std::string& presses) {
         TForm1& f = Ready();
         TMemoryForm m(f);
-        f.MemoryForm = &m;
         for (char r : rolls) sim.ScriptRoll(5, r - '1');
         f.MemoryBut->click();
         Activate(m);
@@ -129,7 +128,6 @@ TEST_F(MemoryKeysTest, AGamePlayedByKeysEndsAsTheMouseGameDoes) {
 TEST_F(MemoryKeysTest, PlanetKeysWaitForStartGameAndF1OpensHelp) {
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     f.MemoryBut->click();
     Activate(m);
     sim.ClearRecords();
@@ -150,7 +148,6 @@ protected:
 TEST_F(SaucerKeysTest, NewGameAndEachLevelAreChosenByKeys) {
     TForm1& f = Ready();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     f.SaucerBut->click();
     struct Case { std::vector<Qt::Key> keys; int time, interval; };
     const Case cases[] = {
@@ -193,7 +190,6 @@ TEST_F(SaucerKeysTest, AClickOnTheHeldRoomGivesTheChooserBackTheKeys) {
     TForm1& f = Ready();
     f.show();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     f.SaucerBut->click();
     s.Game1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(chooser.get()));
@@ -240,7 +236,6 @@ protected:
 TEST_F(GameNamesTest, EveryVisibleControlHasANameInEveryState) {
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     f.MemoryBut->click();
     CheckNames(m, "memory, ready");
     m.Button1->click();
@@ -251,7 +246,6 @@ TEST_F(GameNamesTest, EveryVisibleControlHasANameInEveryState) {
 
     TDifficultyForm chooser;
     TSaucerForm s(f, chooser);
-    f.SaucerForm = &s;
     f.SaucerBut->click();
     CheckNames(s, "saucers, idle");
     s.Game1Click();
@@ -289,7 +283,6 @@ TEST_F(GameNamesTest, EveryLabelReadsAtFourAndAHalfToOne) {
     };
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     f.MemoryBut->click();
     m.Button1->click();
     check(m);
@@ -297,7 +290,6 @@ TEST_F(GameNamesTest, EveryLabelReadsAtFourAndAHalfToOne) {
 
     TDifficultyForm chooser;
     TSaucerForm s(f, chooser);
-    f.SaucerForm = &s;
     f.SaucerBut->click();
     s.Game1Click();
     check(chooser);
@@ -394,7 +386,6 @@ protected:
         f.hide();
 
         TMMForm mm(f);
-        f.MMForm = &mm;
         f.MasterMButton->click();
         check(mm, "Master Mind");
         mm.Secret = {0, 1, 2, 3};
@@ -404,7 +395,6 @@ protected:
         mm.close();
 
         TMemoryForm m(f);
-        f.MemoryForm = &m;
         f.MemoryBut->click();
         check(m, "Memory Planets, before the game");
         m.Button1->click();
@@ -413,7 +403,6 @@ protected:
 
         TDifficultyForm chooser;
         TSaucerForm s(f, chooser);
-        f.SaucerForm = &s;
         f.SaucerBut->click();
         s.Game1Click();
         check(chooser, "the chooser");

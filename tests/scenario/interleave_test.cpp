@@ -62,12 +62,7 @@ public:
         memory = std::make_unique<TMemoryForm>(f);
         chooser = std::make_unique<TDifficultyForm>();
         saucer = std::make_unique<TSaucerForm>(f, *chooser);
-        f.InputName = names.get();
-        f.MMForm = mm.get();
-        f.MemoryForm = memory.get();
-        f.SaucerForm = saucer.get();
         restore = std::make_unique<TRestoreBox>(f);
-        f.RestoreBox = restore.get();
         f.FormCreate();
         f.FormShow();
         if (speed == 300) f.tick.Slow1Click();

@@ -330,7 +330,7 @@ TEST_F(LifeTest, SpeedItemsSetTheEventRange) {
     f.tick.Fast1Click();
     EXPECT_EQ(Pet().EventRange, 50);
     EXPECT_FALSE(f.Slow1->isChecked());
-    f.MaximizeClick();
+    f.prefs.MaximizeClick();
     f.tick.RaiseAlert("Alert.wav", "I'm hungry!");
     EXPECT_FALSE(sim.Played("Alert.wav"));
     EXPECT_EQ(sim.Restores, 1);

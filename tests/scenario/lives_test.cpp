@@ -16,7 +16,6 @@ protected:
     }
     TForm1& WithNameDialog(TForm1& f) {
         names = std::make_unique<TInputName>(f);
-        f.InputName = names.get();
         return f;
     }
     void Need(bool& flag, Picture* icon) {

@@ -1,6 +1,7 @@
 // Need notifications: a need's alert also posted on the desktop while the player is in another window.
 #include "Fixture.h"
 
+#include "app/Comforts.h"
 #include "app/Settings.h"
 
 #include <QTemporaryDir>
@@ -11,9 +12,9 @@ using NotifyTest = RoomTest;
 
 TEST_F(NotifyTest, EachNeedsAlertIsPostedWhileTheRoomIsNotActive) {
     TForm1& f = StartPet();
-    f.options.NeedNotifications = true;
-    f.ApplyOptions();
-    EXPECT_TRUE(f.NeedNotify1->isChecked());
+    f.comforts->options.NeedNotifications = true;
+    f.comforts->Apply();
+    EXPECT_TRUE(f.comforts->NeedNotify1->isChecked());
     QuietTicks();
     sim.RoomActive = false;
     const struct {
@@ -39,10 +40,10 @@ TEST_F(NotifyTest, EachNeedsAlertIsPostedWhileTheRoomIsNotActive) {
 TEST_F(NotifyTest, NothingIsPostedWhileTheRoomIsActiveOrWithTheOptionOff) {
     TForm1& f = StartPet();
     QuietTicks();
-    EXPECT_FALSE(f.NeedNotify1->isChecked());  // off by default
+    EXPECT_FALSE(f.comforts->NeedNotify1->isChecked());  // off by default
     for (const bool on : {false, true}) {
-        f.options.NeedNotifications = on;
-        f.ApplyOptions();
+        f.comforts->options.NeedNotifications = on;
+        f.comforts->Apply();
         sim.RoomActive = on;  // off: the player is away, yet nothing; on: the player is in the room
         ScriptTick(0, {{3, 0}});
         NextTick();
@@ -53,7 +54,7 @@ TEST_F(NotifyTest, NothingIsPostedWhileTheRoomIsActiveOrWithTheOptionOff) {
 
 TEST_F(NotifyTest, TooMuchIceCreamIsPostedToo) {
     TForm1& f = Ready(5);
-    f.options.NeedNotifications = true;
+    f.comforts->options.NeedNotifications = true;
     sim.RoomActive = false;
     Pet().TreatLevel = 8;
     sim.ScriptRolls({{4, 1}, {4, 0}, {2, 0}});  // treat level 9
@@ -67,13 +68,13 @@ TEST_F(NotifyTest, TooMuchIceCreamIsPostedToo) {
 TEST_F(NotifyTest, TheOptionIsKeptInOurOwnSettingsFile) {
     QTemporaryDir config;
     TForm1& f = Ready();
-    f.SettingsPath = (config.path() + "/virtual-zibble/settings.conf").toStdString();
-    f.NeedNotify1->trigger();
+    f.comforts->SettingsPath = (config.path() + "/virtual-zibble/settings.conf").toStdString();
+    f.comforts->NeedNotify1->trigger();
     Settings read;
-    read.Load(f.SettingsPath);
+    read.Load(f.comforts->SettingsPath);
     EXPECT_TRUE(read.NeedNotifications);
-    f.NeedNotify1->trigger();
-    read.Load(f.SettingsPath);
+    f.comforts->NeedNotify1->trigger();
+    read.Load(f.comforts->SettingsPath);
     EXPECT_FALSE(read.NeedNotifications);
 }
 

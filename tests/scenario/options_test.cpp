@@ -4,6 +4,7 @@
 #include "Fixture.h"
 
 #include "app/Autostart.h"
+#include "app/Comforts.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -26,11 +27,11 @@ protected:
     }
     // The options read and applied as the program does at a start.
     TForm1& WithOptions(TForm1& f) {
-        f.SettingsPath = Settings::DefaultPath();
-        f.AutostartPath = Settings::AutostartPath();
-        f.LauncherPath = "/usr/bin/true";  // stands for the installed launcher
-        f.options.Load(f.SettingsPath);
-        f.ApplyOptions();
+        ComfortsSetup setup;
+        setup.SettingsPath = Settings::DefaultPath();
+        setup.AutostartPath = Settings::AutostartPath();
+        setup.LauncherPath = "/usr/bin/true";  // stands for the installed launcher
+        f.comforts->Open(std::move(setup));
         return f;
     }
     static Settings Saved() {
@@ -57,12 +58,12 @@ TEST_F(OptionsTest, AtTheirDefaultsTheOptionsChangeNothingAndWriteNothing) {
     TForm1& f = WithOptions(Ready());
     EXPECT_EQ(sim.Volume, 100);
     EXPECT_FALSE(sim.Muted);
-    EXPECT_TRUE(f.Volume100->isChecked());
-    EXPECT_FALSE(f.Mute1->isChecked());
-    EXPECT_FALSE(f.OnTop1->isChecked());
+    EXPECT_TRUE(f.comforts->Volume100->isChecked());
+    EXPECT_FALSE(f.comforts->Mute1->isChecked());
+    EXPECT_FALSE(f.comforts->OnTop1->isChecked());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(f.StartAtLogin1->isChecked());
-    EXPECT_TRUE(f.Zoom1x->isChecked());
+    EXPECT_FALSE(f.comforts->StartAtLogin1->isChecked());
+    EXPECT_TRUE(f.comforts->Zoom1x->isChecked());
     ScriptTick(0, {{3, 2}});  // hungry
     NextTick();
     EXPECT_TRUE(sim.Played("Alert.wav"));
@@ -91,7 +92,7 @@ TEST_F(OptionsTest, AMutedAlertCallsThePlayerTheOtherWay) {
         sim.Restores = 0;
         TForm1& f = WithOptions(Ready());
         if (c.maximize) f.Maximize->trigger();
-        if (c.muted != f.options.Muted) f.Mute1->trigger();
+        if (c.muted != f.comforts->options.Muted) f.comforts->Mute1->trigger();
         EXPECT_EQ(sim.Muted, c.muted);
         sim.ClearRecords();
         ScriptTick(0, {{3, 2}});  // hungry
@@ -115,7 +116,7 @@ TEST_F(OptionsTest, AMutedYawnTakesAsLongAsAHeardOne) {
         form.reset();
         sim.ClearRecords();
         TForm1& f = WithOptions(StartPet(3, 5.0f, 2));
-        if (muted) f.Mute1->trigger();
+        if (muted) f.comforts->Mute1->trigger();
         ASSERT_EQ(sim.Muted, muted);
         QuietTicks();
         ScriptTick(7);  // a baby naps
@@ -137,7 +138,7 @@ TEST_F(OptionsTest, VolumeAndMuteReachTheSoundAndAreKeptInOurOwnFile) {
     TForm1& f = WithOptions(Ready());
     ASSERT_TRUE(f.FormCloseQuery());
     const std::string prefs = ReadText(PathOf("preferences.TXT"));
-    EXPECT_EQ(f.Volume1->title(), QStringLiteral("V&olume"));
+    EXPECT_EQ(f.comforts->Volume1->title(), QStringLiteral("V&olume"));
     struct Step {
         const char* what;
         QAction* item;
@@ -145,23 +146,23 @@ TEST_F(OptionsTest, VolumeAndMuteReachTheSoundAndAreKeptInOurOwnFile) {
         bool muted;
     };
     const Step steps[] = {
-        {"75%", f.Volume75, 75, false},        {"25%", f.Volume25, 25, false},
-        {"mute", f.Mute1, 25, true},           {"50% while muted", f.Volume50, 50, true},
-        {"sound on again", f.Mute1, 50, false}, {"100%", f.Volume100, 100, false},
+        {"75%", f.comforts->Volume75, 75, false},        {"25%", f.comforts->Volume25, 25, false},
+        {"mute", f.comforts->Mute1, 25, true},           {"50% while muted", f.comforts->Volume50, 50, true},
+        {"sound on again", f.comforts->Mute1, 50, false}, {"100%", f.comforts->Volume100, 100, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.item->trigger();
         EXPECT_EQ(sim.Volume, s.volume);
         EXPECT_EQ(sim.Muted, s.muted);
-        for (QAction* choice : f.Volume1->actions())
+        for (QAction* choice : f.comforts->Volume1->actions())
             EXPECT_EQ(choice->isChecked(), choice->text() == QString("&%1%").arg(s.volume)) << choice->text().toStdString();
-        EXPECT_EQ(f.Mute1->isChecked(), s.muted);
+        EXPECT_EQ(f.comforts->Mute1->isChecked(), s.muted);
         EXPECT_EQ(Saved().Volume, s.volume);
         EXPECT_EQ(Saved().Muted, s.muted);
     }
-    f.Volume25->trigger();
-    f.Mute1->trigger();
+    f.comforts->Volume25->trigger();
+    f.comforts->Mute1->trigger();
     ASSERT_TRUE(f.FormCloseQuery());
     EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefs) << "preferences.TXT keeps its bytes";
     form.reset();
@@ -170,8 +171,8 @@ TEST_F(OptionsTest, VolumeAndMuteReachTheSoundAndAreKeptInOurOwnFile) {
     TForm1& next = WithOptions(Start());
     EXPECT_EQ(sim.Volume, 25) << "the next start";
     EXPECT_TRUE(sim.Muted);
-    EXPECT_TRUE(next.Volume25->isChecked());
-    EXPECT_TRUE(next.Mute1->isChecked());
+    EXPECT_TRUE(next.comforts->Volume25->isChecked());
+    EXPECT_TRUE(next.comforts->Mute1->isChecked());
 }
 
 // The scale is fixed as the program starts: a new zoom is kept and said to show
@@ -187,15 +188,15 @@ TEST_F(OptionsTest, AZoomIsKeptAndShowsFromTheNextStart) {
         bool said;  // whether a box says the size changes at the next start
     };
     const Step steps[] = {
-        {"3x", f.Zoom3x, 3, true},  {"3x again", f.Zoom3x, 3, false}, {"2x", f.Zoom2x, 2, true},
-        {"back to 1x", f.Zoom1x, 1, false}, {"2x once more", f.Zoom2x, 2, true},
+        {"3x", f.comforts->Zoom3x, 3, true},  {"3x again", f.comforts->Zoom3x, 3, false}, {"2x", f.comforts->Zoom2x, 2, true},
+        {"back to 1x", f.comforts->Zoom1x, 1, false}, {"2x once more", f.comforts->Zoom2x, 2, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         sim.Boxes.clear();
         s.item->trigger();
         EXPECT_EQ(Saved().Zoom, s.kept);
-        for (QAction* choice : f.Zoom1->actions())
+        for (QAction* choice : f.comforts->Zoom1->actions())
             EXPECT_EQ(choice->isChecked(), choice == s.item) << choice->text().toStdString();
         ASSERT_EQ(sim.Boxes.size(), s.said ? 1u : 0u);
         if (s.said) {
@@ -206,7 +207,7 @@ TEST_F(OptionsTest, AZoomIsKeptAndShowsFromTheNextStart) {
     EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefs) << "preferences.TXT keeps its bytes";
     form.reset();
     TForm1& next = WithOptions(Start());
-    EXPECT_TRUE(next.Zoom2x->isChecked()) << "the next start";
+    EXPECT_TRUE(next.comforts->Zoom2x->isChecked()) << "the next start";
 
     // A zoom the game does not offer, or no number, is the default.
     for (const char* bad : {"0", "4", "-2", "big"}) {
@@ -217,29 +218,29 @@ TEST_F(OptionsTest, AZoomIsKeptAndShowsFromTheNextStart) {
 
 TEST_F(OptionsTest, OnX11AlwaysOnTopKeepsTheRoomAboveWhereItStands) {
     TForm1& f = Ready();
-    f.CanStayOnTop = true;  // as on X11
+    f.comforts->CanStayOnTop = true;  // as on X11
     WithOptions(f);
-    EXPECT_TRUE(f.OnTop1->isEnabled());
-    EXPECT_EQ(f.OnTop1->text(), QStringLiteral("Always on &top"));
+    EXPECT_TRUE(f.comforts->OnTop1->isEnabled());
+    EXPECT_EQ(f.comforts->OnTop1->text(), QStringLiteral("Always on &top"));
     f.show();
     f.move(123, 77);
     const QPoint at = f.pos();
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
-        f.OnTop1->trigger();
+        f.comforts->OnTop1->trigger();
         EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
-        EXPECT_EQ(f.OnTop1->isChecked(), on);
+        EXPECT_EQ(f.comforts->OnTop1->isChecked(), on);
         EXPECT_TRUE(f.isVisible()) << "the room stays shown";
         EXPECT_EQ(f.pos(), at);
         EXPECT_EQ(Saved().AlwaysOnTop, on);
     }
-    f.OnTop1->trigger();
+    f.comforts->OnTop1->trigger();
     form.reset();
     TForm1& next = Start();
-    next.CanStayOnTop = true;
+    next.comforts->CanStayOnTop = true;
     WithOptions(next);
     EXPECT_TRUE(next.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the next start";
-    EXPECT_TRUE(next.OnTop1->isChecked());
+    EXPECT_TRUE(next.comforts->OnTop1->isChecked());
 }
 
 TEST_F(OptionsTest, WhereTheWindowSystemCannotKeepTheRoomOnTopTheItemSaysSoAndIsOff) {
@@ -247,11 +248,11 @@ TEST_F(OptionsTest, WhereTheWindowSystemCannotKeepTheRoomOnTopTheItemSaysSoAndIs
     kept.AlwaysOnTop = true;  // chosen in an X11 session
     ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
     TForm1& f = Ready();
-    f.CanStayOnTop = false;  // as on Wayland
+    f.comforts->CanStayOnTop = false;  // as on Wayland
     WithOptions(f);
-    EXPECT_FALSE(f.OnTop1->isEnabled());
-    EXPECT_FALSE(f.OnTop1->isChecked());
-    EXPECT_EQ(f.OnTop1->text(), QStringLiteral("Always on &top (not allowed by this window system)"));
+    EXPECT_FALSE(f.comforts->OnTop1->isEnabled());
+    EXPECT_FALSE(f.comforts->OnTop1->isChecked());
+    EXPECT_EQ(f.comforts->OnTop1->text(), QStringLiteral("Always on &top (not allowed by this window system)"));
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(Saved().AlwaysOnTop) << "kept for a session that allows it";
 }
@@ -267,9 +268,9 @@ TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
     ASSERT_TRUE(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const mode_t oldMask = ::umask(002);
     TForm1& f = WithOptions(Ready());
-    f.LauncherPath = launcher.toStdString();
-    EXPECT_EQ(QString::fromStdString(f.AutostartPath), Entry());
-    f.StartAtLogin1->trigger();
+    f.comforts->LauncherPath = launcher.toStdString();
+    EXPECT_EQ(QString::fromStdString(f.comforts->AutostartPath), Entry());
+    f.comforts->StartAtLogin1->trigger();
     ::umask(oldMask);
     ASSERT_TRUE(QFileInfo::exists(Entry()));
     for (const QString& file : {Entry(), QString::fromStdString(Settings::DefaultPath())}) {
@@ -277,7 +278,7 @@ TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0600u) << file.toStdString() << ": the player's options are theirs alone";
     }
-    EXPECT_TRUE(f.StartAtLogin1->isChecked());
+    EXPECT_TRUE(f.comforts->StartAtLogin1->isChecked());
     EXPECT_TRUE(Saved().StartAtLogin);
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
@@ -288,17 +289,17 @@ TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
     EXPECT_EQ(validate.readAll().toStdString(), "") << "no error, warning or hint";
     // The desktop entry's quoting: the string's backslash, then the argument's.
     EXPECT_EQ(ExecOf(Entry()), "\"" + prefix.path().toStdString() + "/my games \\\\$HOME/virtual-zibble\"");
-    f.StartAtLogin1->trigger();
+    f.comforts->StartAtLogin1->trigger();
     EXPECT_FALSE(QFileInfo::exists(Entry()));
-    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_FALSE(f.comforts->StartAtLogin1->isChecked());
     EXPECT_FALSE(Saved().StartAtLogin);
 
     // A game run from where it was built has no launcher to start: it says so and writes nothing.
-    f.LauncherPath.clear();
+    f.comforts->LauncherPath.clear();
     sim.ClearRecords();
-    f.StartAtLogin1->trigger();
+    f.comforts->StartAtLogin1->trigger();
     EXPECT_FALSE(QFileInfo::exists(Entry()));
-    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_FALSE(f.comforts->StartAtLogin1->isChecked());
     ASSERT_EQ(sim.Boxes.size(), 1u);
     EXPECT_NE(sim.Boxes[0].Text.find("cannot find its launcher virtual-zibble"), std::string::npos);
 }
@@ -328,12 +329,12 @@ TEST_F(OptionsTest, UnreadableSettingsKeepTheirDefaults) {
 // may put one of their own under its name: the option follows, and the
 // player's entry is never removed.
 TEST_F(OptionsTest, AnEntryRemovedOrReplacedOutsideTheGameTurnsTheOptionOff) {
-    WithOptions(Ready()).StartAtLogin1->trigger();
+    WithOptions(Ready()).comforts->StartAtLogin1->trigger();
     ASSERT_TRUE(QFileInfo::exists(Entry()));
     ASSERT_TRUE(QFile::remove(Entry()));
     form.reset();
     TForm1& f = WithOptions(Start());
-    EXPECT_FALSE(f.StartAtLogin1->isChecked());
+    EXPECT_FALSE(f.comforts->StartAtLogin1->isChecked());
     EXPECT_FALSE(Saved().StartAtLogin);
     EXPECT_FALSE(QFileInfo::exists(Entry())) << "not written back";
 
@@ -359,12 +360,12 @@ TEST_F(OptionsTest, AnEntryRemovedOrReplacedOutsideTheGameTurnsTheOptionOff) {
         ASSERT_TRUE(kept.Save(Settings::DefaultPath()));
         form.reset();
         TForm1& g = WithOptions(Start());
-        g.LauncherPath = "/usr/games/virtual-zibble";
-        EXPECT_FALSE(g.StartAtLogin1->isChecked());
-        EXPECT_FALSE(g.StartAtLogin1->isEnabled());
-        EXPECT_EQ(g.StartAtLogin1->text(), QStringLiteral("Start at &login (your own autostart entry is in place)"));
-        g.StartAtLogin1Click();  // ticked
-        g.StartAtLogin1Click();  // and unticked
+        g.comforts->LauncherPath = "/usr/games/virtual-zibble";
+        EXPECT_FALSE(g.comforts->StartAtLogin1->isChecked());
+        EXPECT_FALSE(g.comforts->StartAtLogin1->isEnabled());
+        EXPECT_EQ(g.comforts->StartAtLogin1->text(), QStringLiteral("Start at &login (your own autostart entry is in place)"));
+        g.comforts->StartAtLogin1Click();  // ticked
+        g.comforts->StartAtLogin1Click();  // and unticked
         EXPECT_FALSE(RemoveAutostartEntry(Entry().toStdString()));
         EXPECT_EQ(ReadText(Entry()), mine);
         EXPECT_EQ(QFileInfo(Entry()).isSymLink(), std::string(e.what) == "a link");

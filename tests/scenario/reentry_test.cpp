@@ -156,10 +156,10 @@ TEST_F(ReentryTest, AGameWindowOpenedInsideATickStopsThePetsClock) {
     };
     std::vector<std::unique_ptr<QWidget>> windows;
     const Game games[] = {
-        {"Master Mind", [&](TForm1& f) { auto* w = new TMMForm(f); f.MMForm = w; return w; }, &TForm1::MasterMButton},
-        {"Memory Planets", [&](TForm1& f) { auto* w = new TMemoryForm(f); f.MemoryForm = w; return w; },
+        {"Master Mind", [&](TForm1& f) { auto* w = new TMMForm(f); return w; }, &TForm1::MasterMButton},
+        {"Memory Planets", [&](TForm1& f) { auto* w = new TMemoryForm(f); return w; },
          &TForm1::MemoryBut},
-        {"Shoot the Saucers", [&](TForm1& f) { auto* w = new TSaucerForm(f, chooser); f.SaucerForm = w; return w; },
+        {"Shoot the Saucers", [&](TForm1& f) { auto* w = new TSaucerForm(f, chooser); return w; },
          &TForm1::SaucerBut},
     };
     for (const Game& g : games) {
@@ -186,7 +186,6 @@ TEST_F(ReentryTest, AGameWindowOpenedInsideATickStopsThePetsClock) {
 TEST_F(ReentryTest, ARoomGameEndingBehindAGameWindowLeavesTheClockStill) {
     TForm1& f = Teen();
     TMMForm mm(f);
-    f.MMForm = &mm;
     Need(Pet().IsHungry, f.Image2);
     Pet().HungerLevel = 1;
     f.RSPButton->click();

@@ -213,7 +213,7 @@ TEST_F(RoomTest, AMissingIntroStillStartsThePet) {
 TEST_F(RoomTest, TheAboutBoxIsOneWindowBroughtToTheFront) {
     TForm1& f = StartPet();
     TAboutBox about;
-    f.AboutBox = &about;
+    about.OpenFrom(f.AboutVirtualZibble1);
     EXPECT_EQ(about.windowTitle(), "About Zibble version 2.21");
     EXPECT_EQ(about.size(), QSize(250, 298));
     EXPECT_EQ(about.TheButton->text(), "Okay, go away now");

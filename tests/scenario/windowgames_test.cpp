@@ -46,7 +46,6 @@ protected:
 TEST_F(WindowGamesTest, MasterMindOpensOnlyForAnIdlePetAndTakesOverTheRoom) {
     TForm1& f = Ready();
     TMMForm mm(f);
-    f.MMForm = &mm;
     f.sleep.FallAsleep();
     f.MasterMButton->click();
     EXPECT_EQ(f.Status(), "Not now...");
@@ -127,7 +126,6 @@ protected:
 TEST_F(MemoryTest, ASequenceGrowsOnSuccessAndRepeatsOnAMistake) {
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     sim.ScriptRolls({{5, 0}, {5, 2}, {5, 4}});
     f.MemoryBut->click();
     EXPECT_EQ(m.Sequence, "135");
@@ -158,7 +156,6 @@ TEST_F(MemoryTest, ASequenceGrowsOnSuccessAndRepeatsOnAMistake) {
 TEST_F(MemoryTest, TheFourthMistakeEndsTheGameAndFivePlanetsReward) {
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     f.MemoryBut->click();  // the room's tick stops while the window is open
     m.Sequence = "12345";
     m.SeqLength = 5;
@@ -181,7 +178,6 @@ TEST_F(MemoryTest, TheFourthMistakeEndsTheGameAndFivePlanetsReward) {
 TEST_F(MemoryTest, ClicksDuringAPlaybackAreDroppedAndItCannotClose) {
     TForm1& f = Ready();
     TMemoryForm m(f);
-    f.MemoryForm = &m;
     f.MemoryBut->click();
     const std::string sequence = m.Sequence;
     bool closedDuringPlayback = true;
@@ -212,7 +208,6 @@ protected:
 TEST_F(SaucerTest, AnUntouchedEasyGameRunsOutAfterAHundredSeconds) {
     TForm1& f = Ready();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     Begin(s, &TDifficultyForm::EasyClick);
     EXPECT_EQ(sim.CursorSlot, CrCrosshair);
     EXPECT_FALSE(s.MissileReady->isHidden());
@@ -235,7 +230,6 @@ TEST_F(SaucerTest, AnUntouchedEasyGameRunsOutAfterAHundredSeconds) {
 TEST_F(SaucerTest, HitsMissesLevelsAndTheScoreFloor) {
     TForm1& f = Ready();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     Begin(s, &TDifficultyForm::HardClick);
     s.Score = 30;
     for (int i = 0; i < 4; ++i) s.BackgroundPicMouseDown(Qt::LeftButton, {10, 10});
@@ -273,7 +267,6 @@ TEST_F(SaucerTest, HitsMissesLevelsAndTheScoreFloor) {
 TEST_F(SaucerTest, TheMissileHomesInAndRightClicksWithoutOneClunk) {
     TForm1& f = Ready();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     Begin(s, &TDifficultyForm::EasyClick);
     s.SaucerPic->move(200, 100);
     s.BackgroundPicMouseDown(Qt::RightButton, {20, 20});
@@ -294,7 +287,6 @@ TEST_F(SaucerTest, TheMissileHomesInAndRightClicksWithoutOneClunk) {
 TEST_F(SaucerTest, ClosingHandsBackAndCostsUpToOnePoint) {
     TForm1& f = Ready();
     TSaucerForm s(f, *chooser);
-    f.SaucerForm = &s;
     f.SaucerBut->click();
     s.PlanetClick();  // no game: the cursor is the hand
     EXPECT_EQ(s.Score, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Access.h"
 
+#include <QActionGroup>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,6 +26,26 @@ void KeepDesignFont(QWidget* window) {
     QFont font = DesignFont();
     font.setResolveMask(QFont::AllPropertiesResolved);  // no part of it follows the desktop's
     window->setFont(font);
+}
+
+QAction* AddMenuItem(QMenu& menu, const char* caption, bool checkable, bool checked) {
+    QAction* a = menu.addAction(QString::fromUtf8(caption));
+    a->setCheckable(checkable);
+    a->setChecked(checked);
+    return a;
+}
+
+void OnChosen(QAction* item, QObject& context, std::function<void()> handler) {
+    QObject::connect(item, &QAction::triggered, &context, [item, handler = std::move(handler)](bool checked) {
+        if (item->isCheckable()) item->setChecked(!checked);
+        handler();
+    });
+}
+
+void ChooseOne(QObject& owner, std::initializer_list<QAction*> choices) {
+    auto* group = new QActionGroup(&owner);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* a : choices) group->addAction(a);
 }
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {

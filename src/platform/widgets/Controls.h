@@ -3,9 +3,11 @@
 // and the splash's dissolve.
 #include "platform/Platform.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QWidget>
 #include <array>
@@ -19,6 +21,14 @@ QFont DesignFont();
 // A window of fixed size keeps the design font whatever font the desktop gives
 // the application later, so that none of its texts is cut off by its box.
 void KeepDesignFont(QWidget* window);
+
+// A menu item; a checkable one starts as `checked`.
+QAction* AddMenuItem(QMenu& menu, const char* caption, bool checkable = false, bool checked = false);
+// Runs `handler` when the item is chosen. Check marks belong to the handlers:
+// Qt's own toggle is undone before they run.
+void OnChosen(QAction* item, QObject& context, std::function<void()> handler);
+// Items of which one is chosen: drawn as radio marks, set by their handlers.
+void ChooseOne(QObject& owner, std::initializer_list<QAction*> choices);
 
 // One message for a screen reader: an object of the notification role, which
 // a screen reader reads when it becomes showing, wherever the focus is.
