@@ -77,9 +77,7 @@ TForm1::TForm1(Platform& p, std::string workDir) : platform(p), WorkDir(std::mov
     KeepDesignFont(this);
     BuildControls();
     BuildMenu();
-    comforts = std::make_unique<Comforts>(*this, *Preferences, platform, files.Steps,
-                                          std::vector<Timer*>{TimerEvent.get(), HungryTimer.get(), ThirstyTimer.get(),
-                                                              SickTimer.get()});
+    comforts = std::make_unique<Comforts>(*this, *Preferences, platform, files.Steps, PetClock());
     Wire();
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // fixed border: the room never resizes
 }
@@ -392,7 +390,7 @@ void TForm1::EndLife() {
 }
 
 void TForm1::HoldPetClock(bool held) {
-    for (Timer* t : {TimerEvent.get(), SickTimer.get(), HungryTimer.get(), ThirstyTimer.get()}) t->Hold(held);
+    for (Timer* t : PetClock()) t->Hold(held);
     if (!held) OpenGameWindow = nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "care/Care.h"
 #include "games/RoomGames.h"
@@ -95,7 +96,7 @@ public:
     //   Hungry/Thirsty/ on:   the tick's end, from the need flags; Master Mind's close
     //   SickTimer       off:  their care action, a game's launch, a death, a reset; held as the tick
     //   TimerEvent and  suspended, on or off as they stand, while the session is locked and the
-    //   the need timers away option is on (SuspendForAway)
+    //   the need timers away option is on (Comforts::SuspendForAway, given PetClock)
     //   SleepTimer      on: falling asleep; off: waking, a death, a reset, a restore
     //   EatAnim/InjectAnim/GoTimer/BaseballTimer
     //                   on: their action or game; off: its own end, or the end of the pet's life
@@ -227,6 +228,10 @@ private:
     // have the choice of a hand and the bat. True when the key was used.
     bool RoomKey(int key);
     void RoomKeyUp(int key);
+    // The pet's clock: the tick and the need timers, held by a game window and suspended while the player is away.
+    std::vector<Timer*> PetClock() const {
+        return {TimerEvent.get(), HungryTimer.get(), ThirstyTimer.get(), SickTimer.get()};
+    }
     // Whether Space belongs to the bat: during baseball and a moment after it.
     bool BatKeysRest() const;
     void NameControls();

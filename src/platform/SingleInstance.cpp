@@ -1,14 +1,17 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vz {
@@ -44,22 +47,55 @@ QString GuardFolder() {
     return dir;
 }
 
+// The socket's address; false when the path is too long for one.
+bool AddressOf(const QByteArray& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Waits up to `ms` for the socket to be ready for `events`.
+bool Ready(int fd, short events, int ms) {
+    pollfd p{fd, events, 0};
+    int n;
+    do n = ::poll(&p, 1, ms);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
 // True when a copy run by this same user answered that it has shown itself.
 bool AskOtherToShow(const QString& path, const QString& token) {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(1000)) return false;
+    sockaddr_un address;
+    if (!AddressOf(QFile::encodeName(path), address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Not blocking: a copy that is stopped, its queue full, does not hold this start.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return false;
     ucred peer {};
     socklen_t size = sizeof peer;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
-        peer.uid != ::geteuid())
-        return false;
-    socket.write("raise " + token.toUtf8() + "\n");
-    socket.waitForBytesWritten(1000);
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) return false;
+    const QByteArray request = "raise " + token.toUtf8() + "\n";
+    for (qsizetype sent = 0; sent < request.size();) {
+        if (!Ready(fd, POLLOUT, 1000)) return false;
+        const ssize_t n = ::send(fd, request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (n > 0) sent += n;
+    }
     // The first answers once it has raised its window; a copy that is stopped or
     // busy in a synchronous sound answers late or never.
     QByteArray answer;
-    while (!answer.contains('\n') && socket.waitForReadyRead(3000)) answer += socket.readAll();
+    char buffer[64];
+    while (!answer.contains('\n') && Ready(fd, POLLIN, 3000)) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+        if (n > 0) answer.append(buffer, n);
+    }
     return answer.startsWith("ok");
 }
 }  // namespace
@@ -105,37 +141,65 @@ SingleInstance::SingleInstance(const QString& title) {
         another_ = true;
         return;
     }
-    QLocalServer::removeServer(path);  // a socket of a crashed run blocks listen()
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path)) {
-        // The lock still keeps a second copy out; it just cannot ask this one to show itself.
-        qWarning("Cannot listen at %s: %s", qPrintable(path), qPrintable(server_->errorString()));
+    Listen(path);
+}
+
+void SingleInstance::Listen(const QString& path) {
+    sockaddr_un address;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ::unlink(name.constData());  // a socket of a crashed run blocks bind()
+    // Only this user may connect (the folder is private too). The lock still
+    // keeps a second copy out when this fails; it just cannot ask this one to show itself.
+    if (fd < 0 || !AddressOf(name, address) ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        qWarning("Cannot listen at %s: %s", qPrintable(path), std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return;
     }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-                QByteArray& line = pending_[peer];
-                line += peer->read(kLongestRequest + 1 - line.size());
-                if (!line.contains('\n') && line.size() <= kLongestRequest) return;  // the rest is on its way
-                const QByteArray request = line.left(line.indexOf('\n'));
-                pending_.remove(peer);
-                if ((request == "raise" || request.startsWith("raise ")) && OnRaiseRequest)
-                    OnRaiseRequest(QString::fromLatin1(request.mid(6)));
-                peer->write("ok\n");
-                peer->flush();
-                peer->disconnectFromServer();
-            });
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, [this, peer] {
-                pending_.remove(peer);
-                peer->deleteLater();
-            });
-        }
-    });
+    listening_ = fd;
+    socketPath_ = name;
+    server_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(server_.get(), &QSocketNotifier::activated, server_.get(), [this] { Accept(); });
+}
+
+void SingleInstance::Accept() {
+    for (int peer; (peer = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        pending_[peer];  // closed by its answer, or with the guard
+        auto* notifier = new QSocketNotifier(peer, QSocketNotifier::Read, server_.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [this, notifier, peer] { Answer(*notifier, peer); });
+    }
+}
+
+void SingleInstance::Answer(QSocketNotifier& notifier, int peer) {
+    QByteArray& line = pending_[peer];
+    char buffer[kLongestRequest + 1];
+    const ssize_t n = ::recv(peer, buffer, std::size_t(kLongestRequest + 1 - line.size()), 0);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (n > 0) line.append(buffer, n);
+    const bool whole = line.contains('\n') || line.size() > kLongestRequest;
+    if (n > 0 && !whole) return;  // the rest is on its way
+    if (whole) {
+        const QByteArray request = line.left(line.indexOf('\n'));
+        if ((request == "raise" || request.startsWith("raise ")) && OnRaiseRequest)
+            OnRaiseRequest(QString::fromLatin1(request.mid(6)));
+        ::send(peer, "ok\n", 3, MSG_NOSIGNAL);
+    }
+    pending_.erase(peer);
+    notifier.setEnabled(false);
+    notifier.deleteLater();
+    ::close(peer);
 }
 
 SingleInstance::~SingleInstance() {
-    if (server_) server_->close();
+    server_.reset();  // and the peers' notifiers with it
+    for (const auto& [peer, line] : pending_) ::close(peer);
+    if (listening_ >= 0) {
+        ::close(listening_);
+        ::unlink(socketPath_.constData());
+    }
     if (lock_ && !another_) lock_->unlock();
 }
 

@@ -9,14 +9,13 @@
 // other user can hold the marker, and the copy a start defers to is checked to
 // be this same user's.
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
-class QLocalServer;
-class QObject;
 class QLockFile;
+class QSocketNotifier;
 
 namespace vz {
 
@@ -37,13 +36,21 @@ public:
     static QString MarkerName(const QString& title);
 
 private:
+    void Listen(const QString& path);
+    void Accept();
+    void Answer(QSocketNotifier& notifier, int peer);
+
     bool another_ = false;
     QString problem_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    // The socket later starts ask through: a plain Unix socket, so the game
+    // needs no network library for it.
+    int listening_ = -1;
+    QByteArray socketPath_;
+    std::unique_ptr<QSocketNotifier> server_;
     // A request line and its token; a longer line is cut there.
     static constexpr int kLongestRequest = 600;
-    QHash<QObject*, QByteArray> pending_;
+    std::map<int, QByteArray> pending_;  // by the peer's descriptor
 };
 
 }  // namespace vz

@@ -445,7 +445,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = virtual-zibble ] || fail "package name $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libqt6network6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libavformat libavcodec libswscale \
+for lib in libc6 libqt6widgets6 libqt6dbus6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libavformat libavcodec libswscale \
            libjpeg62-turbo fonts-liberation fonts-comic-neue; do
   grep -qE "(^|, )$lib[^ ,]*( |,|\$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
