@@ -26,7 +26,11 @@
 #include <optional>
 #include <vector>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace vz {
 
@@ -390,10 +394,20 @@ QString Folder(const QTemporaryDir& base, const char* name, mode_t mode) {
 const QString kTitle = QStringLiteral("Guard test %1").arg(QCoreApplication::applicationPid());
 }  // namespace
 
+// The first start finds the socket of a crashed run in its place: nobody answers there, so it is replaced.
 TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     QTemporaryDir base;
     const QString run = Folder(base, "run", 0700);
     ScopedEnv runtime("XDG_RUNTIME_DIR", run);
+    const QByteArray socketPath = QFile::encodeName(run + '/' + SingleInstance::MarkerName(kTitle));
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+        const int crashed = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(crashed, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(crashed);  // gone without removing its socket
+    }
     std::mutex mutex;
     std::vector<QString> raised;  // the token of each request to show itself
     std::promise<void> ready;
@@ -412,6 +426,10 @@ TEST(OnlyOne, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     first->start();
     ready.get_future().wait();
     EXPECT_TRUE(QFile::exists(run + '/' + SingleInstance::MarkerName(kTitle) + ".lock"));
+    struct stat st {};
+    ASSERT_EQ(::stat(socketPath.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u) << "only its user may ask it";
     // The token a launcher gave the second start goes to the first, which needs it to activate its window.
     const struct {
         std::optional<QString> wayland, x11;
