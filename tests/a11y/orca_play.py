@@ -264,9 +264,12 @@ class Runs:
         backups = wait_for("the list of backups", lambda: find(box, role=ROLE.LIST), 5)
         first = wait_for("a backup listed", lambda: (lambda c: c and safe(c.get_name))(next(bus.children(backups), None)), 5)
         self.mentions(first)
-        time.sleep(1.5)
+        # Heard before the next key, as after the name dialog: a busy Orca that
+        # comes to the list after Tab has moved on drops it (seen: the dialog's
+        # name said, then straight "Restore push button").
+        time.sleep(2.5)
         keys("Tab")
-        time.sleep(0.5)
+        time.sleep(2.5)
         keys("shift+Tab")
         self.mentions(first)
         time.sleep(1.5)
