@@ -110,18 +110,19 @@ void Comforts::BuildMenu(QMenu& preferences) {
     Zoom1x = AddMenuItem(*Zoom1, "&1\u00d7", true, true);
     Zoom2x = AddMenuItem(*Zoom1, "&2\u00d7", true);
     Zoom3x = AddMenuItem(*Zoom1, "&3\u00d7", true);
+    volumes_ = {{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}}};
+    zooms_ = {{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}}};
     ChooseOne(*this, {Volume100, Volume75, Volume50, Volume25});
     ChooseOne(*this, {Zoom1x, Zoom2x, Zoom3x});
 
     OnChosen(AwayMode1, *this, [this] { AwayMode1Click(); });
     OnChosen(NeedNotify1, *this, [this] { NeedNotify1Click(); });
-    for (const auto& [percent, choice] :
-         std::initializer_list<std::pair<int, QAction*>>{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}})
+    for (const auto& [percent, choice] : volumes_)
         OnChosen(choice, *this, [this, percent = percent] { VolumeClick(percent); });
     OnChosen(Mute1, *this, [this] { Mute1Click(); });
     OnChosen(OnTop1, *this, [this] { OnTop1Click(); });
     OnChosen(StartAtLogin1, *this, [this] { StartAtLogin1Click(); });
-    for (const auto& [zoom, choice] : std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
+    for (const auto& [zoom, choice] : zooms_)
         OnChosen(choice, *this, [this, zoom = zoom] { ZoomClick(zoom); });
 }
 
@@ -149,8 +150,7 @@ void Comforts::Apply() {
     }
     SuspendForAway();
     platform_.sound.SetVolume(options.Volume, options.Muted);
-    for (const auto& [percent, choice] :
-         std::initializer_list<std::pair<int, QAction*>>{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}})
+    for (const auto& [percent, choice] : volumes_)
         choice->setChecked(options.Volume == percent);
     Mute1->setChecked(options.Muted);
     KeepOnTop();
@@ -167,7 +167,7 @@ void Comforts::Apply() {
     StartAtLogin1->setEnabled(!players);
     StartAtLogin1->setText(players ? QStringLiteral("Start at &login (your own autostart entry is in place)")
                                    : QStringLiteral("Start at &login"));
-    for (const auto& [zoom, choice] : std::initializer_list<std::pair<int, QAction*>>{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}})
+    for (const auto& [zoom, choice] : zooms_)
         choice->setChecked(options.Zoom == zoom);
 }
 

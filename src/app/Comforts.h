@@ -11,10 +11,12 @@
 #include <QByteArray>
 #include <QMenu>
 #include <QObject>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -98,6 +100,9 @@ private:
     void ToggleOption(bool Settings::*option);  // a yes-or-no option flipped, kept and applied
     void KeepOnTop();
 
+    // Each choice's value and item, once for the handlers and the check marks.
+    std::array<std::pair<int, QAction*>, 4> volumes_;
+    std::array<std::pair<int, QAction*>, 3> zooms_;
     QWidget& room_;
     Platform& platform_;
     SaveSteps& steps_;
