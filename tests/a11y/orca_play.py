@@ -8,8 +8,9 @@ Orca runs with its debug log, which records every line it speaks ("SPEECH OUTPUT
   2. a saved teenager whose preferences roll a hunger event on every tick: the
      need alert, a game of baseball, a Master Mind guess and a Memory Planets result.
 "play" waits for each answer and result over the bus and writes down what Orca
-must say; "check", once Orca has ended and its log is whole, finds those lines
-in what Orca spoke, in order, and no answer more often than the game gave it.
+must say, and before a key that moves on waits until Orca has said what is
+shown; "check", once Orca has ended, finds those lines in what Orca spoke, in
+order, and no answer more often than the game gave it.
 """
 import argparse
 import collections
@@ -90,8 +91,7 @@ def spoken_lines(log):
 
 class Runs:
     """Plays by keys, waiting on what the game shows over the bus, and writes down
-    in order what Orca must have said. Orca writes its log in blocks: it is read
-    once Orca has ended."""
+    in order what Orca must have said."""
 
     def __init__(self, args):
         self.args = args
@@ -100,6 +100,8 @@ class Runs:
         # ("says", message), ("says again", message), ("mentions", words) or ("matches", a pattern),
         # in the order the game gave them
         self.expected = []
+        self.heard_at = 0  # lines of Orca's log already waited for
+        self.listener = None
 
     def says(self, message, again=False):
         """A message Orca must say; again: the game may give it more often than this test knows."""
@@ -107,6 +109,19 @@ class Runs:
 
     def mentions(self, words):
         self.expected.append(("mentions", plain(words)))
+
+    def heard(self, words, timeout=10):
+        """Waits until Orca has said a line with these words, after the last one waited
+        for: a key pressed before that moves the focus from what a busy Orca is about
+        to say, and it drops it. Not heard in time, the run goes on and the check says so."""
+        def find_it():
+            lines = spoken_lines(self.args.orca_log)
+            at = next((i for i in range(self.heard_at, len(lines)) if plain(words) in plain(lines[i])), None)
+            if at is not None:
+                self.heard_at = at + 1
+            return at is not None
+        if not within(f"Orca to say {words!r}", find_it, timeout):
+            print(f"   (Orca had not said {words!r} after {timeout} s; going on)")
 
     def matches(self, pattern):
         self.expected.append(("matches", pattern))
@@ -123,6 +138,9 @@ class Runs:
         self.game = bus.Game(self.process.pid)
         self.game.app = wait_for("the game on the accessibility bus", self.game.find_app, 60)
         self.game.app.set_cache_mask(bus.Atspi.Cache.NONE)
+        if self.listener is None:
+            self.listener = bus.Atspi.EventListener.new(bus.on_name_change)
+            self.listener.register("object:property-change:accessible-name")
 
     def stop(self):
         subprocess.run(["wmctrl", "-c", ROOM], timeout=10)
@@ -138,27 +156,32 @@ class Runs:
         return self.game.status()
 
     def answer(self, key, answers, timeout=5):
-        """Presses a room key and waits for one of the answers on the status bar. A pet
-        held for a moment (by the tick's own short waits) refuses, with "I don't want
-        one now.." or in silence, and a tick's own words may be what changed: the key
-        is pressed again."""
-        def status_in(texts):
-            return (lambda s: s in texts and s)(self.status())
+        """Presses a room key and waits for one of the answers on the status bar, as the
+        status bar announces it: a poll can miss an answer that the next words replace
+        at once (seen: "Here comes the pitch..." gone to "Miss!"), and a second press
+        would start the action again. A pet held for a moment (by the tick's own short
+        waits) refuses, with "I don't want one now.." or in silence, and a tick's own
+        words may be what changed: then the key is pressed again."""
+        def announced(since, texts):
+            return next((name for role, name in bus.ANNOUNCED[since:]
+                         if role == ROLE.STATUS_BAR and name in texts), None)
 
         for _ in range(8):
+            since = len(bus.ANNOUNCED)
             before = self.status()
             focus_window(ROOM)
             keys(key)
             try:
-                wait_for("a change", lambda: self.status() != before or status_in(answers), 2)
+                wait_for("a change", lambda: announced(since, answers) or self.status() != before, 2)
             except Failure:
                 continue  # refused in silence, or with the refusal already shown
-            if status_in(REFUSALS):
-                self.says(self.status(), again=True)
+            said = announced(since, answers)
+            if said is None and announced(since, REFUSALS):
+                self.says(announced(since, REFUSALS), again=True)
                 time.sleep(0.5)
                 continue
-            said = within(f"the pet's answer to {key.upper()} (one of {sorted(answers)})",
-                          lambda: status_in(answers), timeout)
+            said = said or within(f"the pet's answer to {key.upper()} (one of {sorted(answers)})",
+                                  lambda: announced(since, answers), timeout)
             if not said:
                 continue  # the tick spoke (seen: "I'm hungry!"), and the key was refused in silence
             self.says(said)
@@ -179,9 +202,9 @@ class Runs:
         keys("Return")
         self.window(ROLE.DIALOG, NAME_DIALOG)
         self.mentions(NAME_DIALOG)
-        # Listened to before it is answered: Orca, slow on a busy machine, drops a
-        # dialog that is no longer active when it comes to it (seen: 1.2 s late).
-        time.sleep(2.5)
+        # Heard before it is answered: Orca, slow on a busy machine, drops a dialog
+        # that is no longer active when it comes to it (seen: 1.2 s late).
+        self.heard(NAME_DIALOG)
         focus_window(NAME_DIALOG)
         keys("ctrl+a")
         bus.xdo("type", "--delay", "60", PET)
@@ -232,7 +255,7 @@ class Runs:
                 raise Failure("Down did not reach 'Mute sounds'")
             self.matches({"not checked": r"Mute sounds.*not checked", "checked": r"Mute sounds.*(?<!not )checked"}[state])
             print(f"   Preferences > Mute sounds, {state}")
-            time.sleep(1)  # heard before the menu closes
+            self.heard("Mute sounds")  # before the menu closes
             keys("Return")  # turns it on, then off again
             wait_for("the menu to close", lambda: not showing(mute), 5)
         self.stop()
@@ -264,15 +287,15 @@ class Runs:
         backups = wait_for("the list of backups", lambda: find(box, role=ROLE.LIST), 5)
         first = wait_for("a backup listed", lambda: (lambda c: c and safe(c.get_name))(next(bus.children(backups), None)), 5)
         self.mentions(first)
-        # Heard before the next key, as after the name dialog: a busy Orca that
-        # comes to the list after Tab has moved on drops it (seen: the dialog's
-        # name said, then straight "Restore push button").
-        time.sleep(2.5)
+        # Heard before the next key, as the name dialog: a busy Orca that comes
+        # to the list after Tab has moved on drops it (seen: the dialog's name
+        # said, then straight "Restore push button").
+        self.heard(first)
         keys("Tab")
-        time.sleep(2.5)
+        self.heard("Restore")
         keys("shift+Tab")
         self.mentions(first)
-        time.sleep(1.5)
+        self.heard(first)
         keys("Escape")
         wait_for("the restore box to close", lambda: not showing(box), 10)
         print(f"   the restore box: {first!r}, on opening and after Shift+Tab")
@@ -298,14 +321,14 @@ class Runs:
         focus_window(bus.MASTER_MIND)
         # Heard before it is played: Orca, slow on a busy machine, came to the new
         # window after the guess and dropped the verdict of a window not yet its own.
-        time.sleep(2.5)
+        self.heard(bus.MASTER_MIND)
         keys("r", "g", "b", "y", "Return")
         labels = [wait_for(f"the label '{what}'", lambda: find(mm, role=ROLE.LABEL, pred=lambda o: re.fullmatch(
             rf"\d {what}", safe(o.get_name) or "")), 10) for what in (r"Positions\(s\) right", r"Colour\(s\) right")]
         score = ", ".join(safe(l.get_name) for l in labels)
         self.says(score)
         print(f"   Master Mind, R G B Y Return: {score!r}")
-        time.sleep(1.5)  # listened to before the window closes: a closing window floods the screen reader
+        self.heard(score)  # before the window closes: a closing window floods the screen reader
         subprocess.run(["wmctrl", "-c", bus.MASTER_MIND], timeout=10)
         wait_for("the Master Mind window to close", lambda: self.game.window(bus.MASTER_MIND) is None, 10)
 
@@ -337,7 +360,7 @@ class Runs:
             raise Failure(f"the box tells no result: {[safe(l.get_name) for l in bus.find_all(box)]}")
         self.mentions(text)
         print(f"   Memory Planets, planet 1: the box {text!r}")
-        time.sleep(1)
+        self.heard(text)
         keys("Return")
         wait_for("the box to close", lambda: not showing(box), 10)
         # The sequence is played again after a miss, and the window stays open while it plays.

@@ -14,7 +14,8 @@ from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w")
+# Line by line, so that a test can wait until Orca has said a line.
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
 
 from orca import orca  # noqa: E402
 

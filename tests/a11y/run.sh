@@ -84,9 +84,8 @@ if [ "${VZ_A11Y_MODE:-}" = orca ]; then
     { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
   /usr/bin/python3 "$here/orca_play.py" play --expected "$tmp/expected.json" --bin "$bin" --work "$tmp/work" \
     --write-stats "$VZ_WRITE_STATS" --game-log "$tmp/game.log" --noon "$noon" \
-    --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)"
-  # Orca writes its log in blocks: it is whole once Orca has ended.
-  sleep 1
+    --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" --orca-log "$tmp/orca.log"
+  sleep 1  # the last words
   kill "$orca"
   { wait "$orca"; } 2>/dev/null || true
   orca=""
