@@ -258,8 +258,7 @@ std::string DescribeBackup(const Backup& b) {
     const std::string when = b.Taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     const SavedStats& s = b.Stats;
     if (!s.Valid) return when + "  (changed or damaged since it was kept: cannot be restored)";
-    char weight[32];
-    std::snprintf(weight, sizeof weight, "%.2f kg", double(s.Weight));
+    const std::string weight = QString::number(double(s.Weight), 'f', 2).toStdString() + " kg";
     const int years = s.AgeHalfYears / 2;
     const bool half = s.AgeHalfYears % 2 != 0;
     const std::string age = std::to_string(years) + (years == 1 ? " year" : " years") + (half ? " and 6 months" : "");

@@ -54,10 +54,11 @@ bool IsZero(const std::string& s) {
 std::string FormatReal2(float value) {
     const double v = value;  // exact
     if (!std::isfinite(v)) return std::isnan(v) ? " NAN" : (v < 0 ? "-INF" : " INF");
+    // The exact decimal expansion of the single value (every float has one of at most 150 digits);
+    // to_chars, as printf writes the desktop's decimal comma once Qt has taken its locale.
     char buf[512];
-    // The exact decimal expansion of the single value (every float has one of at most 150 digits).
-    std::snprintf(buf, sizeof buf, "%.160f", std::fabs(v));
-    std::string text = RoundDecimalUp(buf, 2, true);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 160);
+    std::string text = RoundDecimalUp(std::string(buf, written.ptr), 2, true);
     if (std::signbit(v) && !IsZero(text)) text = "-" + text;
     while (text.size() < 4) text = " " + text;
     return text;
@@ -67,9 +68,9 @@ std::string FormatReport2(float value, char decimalPoint) {
     const double v = value;
     if (!std::isfinite(v)) return std::isnan(v) ? "NAN" : (v < 0 ? "-INF" : "INF");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(v));  // 18 significant digits, nearest
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
     // Re-expand the 18-digit mantissa as a plain decimal.
-    const std::string s = buf;
+    const std::string s(buf, written.ptr);
     const auto e = s.find('e');
     std::string mant = s.substr(0, e);
     const int exp = std::stoi(s.substr(e + 1));

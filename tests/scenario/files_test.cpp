@@ -5,8 +5,10 @@
 
 #include <QFileDevice>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <unistd.h>
 
@@ -341,6 +343,54 @@ TEST_F(FilesTest, NoLineBreakReachesASavedLine) {
     const auto prefs = ParsePrefsText(ReadText(PathOf("preferences.TXT")));
     ASSERT_TRUE(prefs.has_value());
     EXPECT_EQ(prefs->EventRange, 50) << "the other settings are kept";
+}
+
+// A German desktop: printf and its kin write a decimal comma once the application
+// has taken the desktop's locale. Built by the test, as the machine may have none.
+class GermanNumbers {
+public:
+    explicit GermanNumbers(const std::string& dir) {
+        const std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 2>/dev/null";
+        const int rc = std::system(command.c_str());
+        ok_ = rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) <= 1;  // 1: built, with warnings
+        const char* old = std::getenv("LOCPATH");
+        oldPath_ = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("LOCPATH", dir.c_str(), 1);
+        ok_ = ok_ && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && std::localeconv()->decimal_point[0] == ',';
+    }
+    ~GermanNumbers() {
+        std::setlocale(LC_ALL, "C");
+        if (oldPath_) ::setenv("LOCPATH", oldPath_->c_str(), 1);
+        else ::unsetenv("LOCPATH");
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+    std::optional<std::string> oldPath_;
+};
+
+TEST_F(FilesTest, TheSavesAndTheReportKeepTheirPointsOnAGermanDesktop) {
+    SavePet(3, 5.25f, 7, 33.5f);
+    const std::string saved = ReadText(PathOf("Stats.TXT"));
+    const auto playOnce = [&] {
+        WriteText(PathOf("Stats.TXT"), saved);
+        TForm1& f = Start();
+        f.study.InfoButtonClick();
+        EXPECT_TRUE(f.FormCloseQuery());
+        form.reset();
+        return ReadText(PathOf("Stats.TXT")) + ReadText(PathOf("preferences.TXT"));
+    };
+    const std::string inC = playOnce();
+    ASSERT_FALSE(sim.Boxes.empty());
+    const std::string reportInC = sim.Boxes.back().Text;
+    EXPECT_NE(reportInC.find("5.25 kilograms"), std::string::npos) << reportInC;
+
+    QTemporaryDir locales;
+    GermanNumbers german(locales.path().toStdString());
+    ASSERT_TRUE(german.Ok()) << "no German locale could be built with localedef (package locales)";
+    EXPECT_EQ(playOnce(), inC);
+    EXPECT_EQ(sim.Boxes.back().Text, reportInC) << "the sentence follows the language's own numbers, not C's";
 }
 
 }  // namespace vz::test
