@@ -1,5 +1,6 @@
 #include "app/About.h"
 
+#include "platform/Language.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Picture.h"
@@ -53,7 +54,7 @@ void TAboutBox::OpenFrom(QAction* item) {
 }
 
 TAboutBox::TAboutBox() {
-    setWindowTitle(QStringLiteral("About Zibble version 2.21"));
+    setWindowTitle(QTr("About", "About Zibble version 2.21"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(250, 298);
     KeepDesignFont(this);
@@ -76,20 +77,19 @@ TAboutBox::TAboutBox() {
     SetTextColour(Label2, Qt::blue);
     GiveGround(Label2, kPale);
     const QColor lime(0, 255, 0), yellow(255, 255, 0);
-    VersionLabel = MakeLabel(this, QStringLiteral("Final Release 2.21 by Zibble Games"), QRect(6, 40, 211, 26),
+    VersionLabel = MakeLabel(this, QTr("About", "Final Release 2.21 by Zibble Games"), QRect(6, 40, 211, 26),
                              lime, true);
-    CreditsLabel = MakeLabel(this, QStringLiteral("Art, sounds and code made with love for Linux"),
+    CreditsLabel = MakeLabel(this, QTr("About", "Art, sounds and code made with love for Linux"),
                              QRect(40, 104, 161, 41), yellow);
-    GetVersionFromLabel =
-        MakeLabel(this, QStringLiteral("Get latest version from:"), QRect(56, 232, 133, 13), lime);
+    GetVersionFromLabel = MakeLabel(this, QTr("About", "Get latest version from:"), QRect(56, 232, 133, 13), lime);
     GetVersionFromLabel->setWordWrap(false);
     URLLabel1 = new LinkLabel(this, QString::fromLatin1(kProjectPage));
     URLLabel1->setGeometry(5, 248, 238, 13);
     URLLabel1->SetGrounds(kPale, Qt::black);  // aqua under the mouse, on the box's black
-    Image3->setAccessibleName(QStringLiteral("Zibble waving"));
-    Image4->setAccessibleName(QStringLiteral("Zibble"));
-    Image1->setAccessibleName(QStringLiteral("Zibble smiling"));
-    TheButton = new QPushButton(QStringLiteral("Okay, go away now"), this);
+    Image3->setAccessibleName(QTr("About", "Zibble waving"));
+    Image4->setAccessibleName(QTr("About", "Zibble", "the pet, as a screen reader names its picture"));
+    Image1->setAccessibleName(QTr("About", "Zibble smiling"));
+    TheButton = new QPushButton(QTr("About", "Okay, go away now"), this);
     TheButton->setGeometry(48, 270, 153, 25);
     TheButton->setDefault(true);
     connect(TheButton, &QPushButton::clicked, this, [this] { TheButtonClick(); });

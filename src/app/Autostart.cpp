@@ -1,5 +1,6 @@
 #include "app/Autostart.h"
 
+#include "platform/Language.h"
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
@@ -60,12 +61,15 @@ bool IsOurAutostartEntry(const std::string& path) { return FindAutostartEntry(pa
 
 std::optional<std::string> WriteAutostartEntry(const SaveSteps& steps, const std::string& path,
                                                const std::string& launcher) {
-    if (FindAutostartEntry(path) == AutostartEntry::Players) return path + " is your own entry: it is left as it is";
+    if (FindAutostartEntry(path) == AutostartEntry::Players)
+        return QTr("Options", "%1 is your own entry: it is left as it is")
+            .arg(QString::fromStdString(path))
+            .toStdString();
     if (launcher.empty() || ::access(launcher.c_str(), X_OK) != 0)
-        return "The game cannot find its launcher virtual-zibble, so it cannot start itself at login (it runs from "
-               "where it was built, not where it is installed)";
+        return Tr("Options", "The game cannot find its launcher virtual-zibble, so it cannot start itself at login "
+                             "(it runs from where it was built, not where it is installed)");
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (!QDir().mkpath(folder)) return "Cannot make the folder " + folder.toStdString();
+    if (!QDir().mkpath(folder)) return QTr("Options", "Cannot make the folder %1").arg(folder).toStdString();
     RemoveStaleSaveFilesOf(path);
     return SaveWholeFile(steps, path, AutostartEntryText(launcher), 0600);
 }
@@ -79,8 +83,10 @@ std::string InstalledLauncher() {
 
 std::optional<std::string> RemoveAutostartEntry(const std::string& path) {
     if (!IsOurAutostartEntry(path)) return std::nullopt;
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return "Cannot remove " + path + ": " + std::strerror(errno);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        return QTr("Options", "Cannot remove %1: %2").arg(QString::fromStdString(path), why).toStdString();
+    }
     return std::nullopt;
 }
 

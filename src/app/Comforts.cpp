@@ -75,6 +75,7 @@ ComfortsSetup ComfortsSetup::Players(const Settings& read, int runningZoom) {
     setup.LauncherPath = InstalledLauncher();
     setup.Read = read;
     setup.RunningZoom = runningZoom;
+    setup.RunningLanguage = read.Language;
     setup.MakeLockWatcher = [] {
         return std::make_unique<SessionLockWatcher>(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                                                     qEnvironmentVariable("XDG_SESSION_ID"));
@@ -96,24 +97,28 @@ Comforts::~Comforts() {
 // At the end of the Preferences menu, after the game's own preferences.
 void Comforts::BuildMenu(QMenu& preferences) {
     preferences.addSeparator();
-    AwayMode1 = AddMenuItem(preferences, "Pet &waits while I'm away", true, false);
-    NeedNotify1 = AddMenuItem(preferences, "Notif&y me when the pet needs me", true, false);
-    Volume1 = preferences.addMenu(QStringLiteral("V&olume"));  // V is Wallpaper visible's
-    Volume100 = AddMenuItem(*Volume1, "&100%", true, true);
-    Volume75 = AddMenuItem(*Volume1, "&75%", true);
-    Volume50 = AddMenuItem(*Volume1, "&50%", true);
-    Volume25 = AddMenuItem(*Volume1, "&25%", true);
-    Mute1 = AddMenuItem(preferences, "&Mute sounds", true, false);
-    OnTop1 = AddMenuItem(preferences, "Always on &top", true, false);
-    StartAtLogin1 = AddMenuItem(preferences, "Start at &login", true, false);
-    Zoom1 = preferences.addMenu(QStringLiteral("&Zoom"));
+    AwayMode1 = AddMenuItem(preferences, QTr("Options", "Pet &waits while I'm away"), true, false);
+    NeedNotify1 = AddMenuItem(preferences, QTr("Options", "Notif&y me when the pet needs me"), true, false);
+    Volume1 = preferences.addMenu(QTr("Options", "V&olume"));  // V is Wallpaper visible's
+    Volume100 = AddMenuItem(*Volume1, QTr("Options", "&100%"), true, true);
+    Volume75 = AddMenuItem(*Volume1, QTr("Options", "&75%"), true);
+    Volume50 = AddMenuItem(*Volume1, QTr("Options", "&50%"), true);
+    Volume25 = AddMenuItem(*Volume1, QTr("Options", "&25%"), true);
+    Mute1 = AddMenuItem(preferences, QTr("Options", "&Mute sounds"), true, false);
+    OnTop1 = AddMenuItem(preferences, QTr("Options", "Always on &top"), true, false);
+    StartAtLogin1 = AddMenuItem(preferences, QTr("Options", "Start at &login"), true, false);
+    Zoom1 = preferences.addMenu(QTr("Options", "&Zoom"));
     Zoom1x = AddMenuItem(*Zoom1, "&1\u00d7", true, true);
     Zoom2x = AddMenuItem(*Zoom1, "&2\u00d7", true);
     Zoom3x = AddMenuItem(*Zoom1, "&3\u00d7", true);
+    Language1 = preferences.addMenu(QTr("Options", "Lan&guage"));  // L is Start at login's
+    for (int choice = 0; choice < kLanguageChoices; ++choice)
+        Languages[std::size_t(choice)] = AddMenuItem(*Language1, LanguageName(LanguageChoice(choice)), true, choice == 0);
     volumes_ = {{{100, Volume100}, {75, Volume75}, {50, Volume50}, {25, Volume25}}};
     zooms_ = {{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}}};
     ChooseOne(*this, {Volume100, Volume75, Volume50, Volume25});
     ChooseOne(*this, {Zoom1x, Zoom2x, Zoom3x});
+    ChooseOne(*this, {Languages[0], Languages[1], Languages[2], Languages[3], Languages[4]});
 
     OnChosen(AwayMode1, *this, [this] { AwayMode1Click(); });
     OnChosen(NeedNotify1, *this, [this] { NeedNotify1Click(); });
@@ -124,6 +129,8 @@ void Comforts::BuildMenu(QMenu& preferences) {
     OnChosen(StartAtLogin1, *this, [this] { StartAtLogin1Click(); });
     for (const auto& [zoom, choice] : zooms_)
         OnChosen(choice, *this, [this, zoom = zoom] { ZoomClick(zoom); });
+    for (int choice = 0; choice < kLanguageChoices; ++choice)
+        OnChosen(Languages[std::size_t(choice)], *this, [this, choice] { LanguageClick(LanguageChoice(choice)); });
 }
 
 void Comforts::Open(ComfortsSetup setup) {
@@ -131,6 +138,7 @@ void Comforts::Open(ComfortsSetup setup) {
     AutostartPath = std::move(setup.AutostartPath);
     LauncherPath = std::move(setup.LauncherPath);
     RunningZoom = setup.RunningZoom;
+    RunningLanguage = setup.RunningLanguage;
     MakeLockWatcher = std::move(setup.MakeLockWatcher);
     if (setup.Read) {
         options = *setup.Read;
@@ -165,14 +173,17 @@ void Comforts::Apply() {
     // The player's own entry under our name is theirs to keep: the item leaves it alone and says why.
     const bool players = entry == AutostartEntry::Players;
     StartAtLogin1->setEnabled(!players);
-    StartAtLogin1->setText(players ? QStringLiteral("Start at &login (your own autostart entry is in place)")
-                                   : QStringLiteral("Start at &login"));
+    StartAtLogin1->setText(players ? QTr("Options", "Start at &login (your own autostart entry is in place)")
+                                   : QTr("Options", "Start at &login"));
     for (const auto& [zoom, choice] : zooms_)
         choice->setChecked(options.Zoom == zoom);
+    for (int choice = 0; choice < kLanguageChoices; ++choice)
+        Languages[std::size_t(choice)]->setChecked(options.Language == choice);
 }
 
 void Comforts::SaveOptions() {
-    if (!options.Save(SettingsPath)) platform_.dialogs.Error("Cannot keep the option in " + SettingsPath);
+    if (!options.Save(SettingsPath))
+        platform_.dialogs.Error(QTr("Options", "Cannot keep the option in %1").arg(QString::fromStdString(SettingsPath)).toStdString());
 }
 
 void Comforts::ToggleOption(bool Settings::*option) {
@@ -218,7 +229,17 @@ void Comforts::ZoomClick(int zoom) {
     SaveOptions();
     Apply();
     if (changed && zoom != RunningZoom)
-        platform_.dialogs.Information("Virtual Zibble is drawn at the new size from its next start.");
+        platform_.dialogs.Information(Tr("Options", "Virtual Zibble is drawn at the new size from its next start."));
+}
+
+// The windows are made once, in the language of the start.
+void Comforts::LanguageClick(LanguageChoice choice) {
+    const bool changed = int(choice) != options.Language;
+    options.Language = int(choice);
+    SaveOptions();
+    Apply();
+    if (changed && int(choice) != RunningLanguage)
+        platform_.dialogs.Information(Tr("Options", "Virtual Zibble speaks the new language from its next start."));
 }
 
 // Where the window system cannot keep the room on top, the item says so. A
@@ -227,8 +248,8 @@ void Comforts::ZoomClick(int zoom) {
 // its next mapping an X11 window manager may place it a frame's height lower.
 void Comforts::KeepOnTop() {
     OnTop1->setEnabled(CanStayOnTop);
-    OnTop1->setText(CanStayOnTop ? QStringLiteral("Always on &top")
-                                 : QStringLiteral("Always on &top (not allowed by this window system)"));
+    OnTop1->setText(CanStayOnTop ? QTr("Options", "Always on &top")
+                                 : QTr("Options", "Always on &top (not allowed by this window system)"));
     const bool on = options.AlwaysOnTop && CanStayOnTop;
     OnTop1->setChecked(on);
     if (room_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
@@ -307,8 +328,10 @@ void StartZoom::AfterApplication(char** argv) {
 void StartZoom::SayIfFitted(QObject& context, Platform& platform) const {
     if (!fitted_) return;
     QTimer::singleShot(0, &context, [&platform, chosen = chosen_, zoom = zoom_] {
-        platform.dialogs.Information("At " + std::to_string(chosen) + "\u00d7 Virtual Zibble does not fit this "
-                                     "screen, so it is drawn at " + std::to_string(zoom) + "\u00d7.");
+        platform.dialogs.Information(
+            QTr("Options", "At %1\u00d7 Virtual Zibble does not fit this screen, so it is drawn at %2\u00d7.")
+                .arg(QString::number(chosen), QString::number(zoom))
+                .toStdString());
     });
 }
 

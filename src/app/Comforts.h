@@ -3,9 +3,10 @@
 // Preferences menu and what each does, the settings file they are kept in, the
 // room kept on top with every window it opens, the pet's clock standing still
 // while the player is away, a need as a desktop notification, the start at
-// login, and the zoom the program starts at. Each option's default keeps the
+// login, and the zoom and language the program starts with. Each option's default keeps the
 // game exactly as it plays without it.
 #include "app/Settings.h"
+#include "platform/Language.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -36,6 +37,7 @@ struct ComfortsSetup {
     std::string LauncherPath;   // what the autostart entry starts: the installed launcher
     std::optional<Settings> Read;  // the options read already; else read from SettingsPath
     int RunningZoom = 1;  // the zoom this start draws at: a new choice shows from the next start
+    int RunningLanguage = 0;  // the LanguageChoice this start speaks, likewise
     // Makes the watcher of the session's lock, when the away option first needs it.
     std::function<std::unique_ptr<SessionLockWatcher>()> MakeLockWatcher;
 
@@ -59,6 +61,7 @@ public:
     std::string AutostartPath;
     std::string LauncherPath;
     int RunningZoom = 1;
+    int RunningLanguage = 0;
     // Whether the window system lets a window keep itself above the others:
     // X11 window managers do, Wayland does not.
     bool CanStayOnTop = false;
@@ -78,6 +81,8 @@ public:
     QAction* Zoom1x;
     QAction* Zoom2x;
     QAction* Zoom3x;
+    QMenu* Language1;
+    std::array<QAction*, kLanguageChoices> Languages;  // in LanguageChoice's order
 
     void AwayMode1Click();
     void NeedNotify1Click();
@@ -86,6 +91,7 @@ public:
     void OnTop1Click();
     void StartAtLogin1Click();
     void ZoomClick(int zoom);
+    void LanguageClick(LanguageChoice choice);
     // A need's words as a desktop notification, when the player asked for them and is in another window.
     void NotifyNeed(const std::string& words);
     // The desktop session was locked or unlocked. With the away option on, the

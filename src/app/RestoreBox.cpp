@@ -1,8 +1,10 @@
 #include "app/RestoreBox.h"
 
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/widgets/Access.h"
 
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -10,17 +12,17 @@ namespace vz {
 
 TRestoreBox::TRestoreBox(TForm1& form) : QDialog(&form), f(form) {
     OnChosen(f.RestoreBackup1, *this, [this] { Open(); });
-    setWindowTitle(QStringLiteral("Restore a backup"));
+    setWindowTitle(QTr("Backups", "Restore a backup"));
     setWindowModality(Qt::ApplicationModal);
     Label1 = new QLabel(this);
     Label1->setWordWrap(true);
     List = new QListWidget(this);
-    List->setAccessibleName(QStringLiteral("Backups"));
+    List->setAccessibleName(QTr("Backups", "Backups"));
     List->setMinimumSize(460, 200);
     SayCurrentEntryOnFocus(List);
-    RestoreButton = new QPushButton(QStringLiteral("&Restore"), this);
+    RestoreButton = new QPushButton(QTr("Backups", "&Restore"), this);
     RestoreButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(QTr("Backups", "Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(RestoreButton);
@@ -41,8 +43,8 @@ void TRestoreBox::Open() {
     List->clear();
     for (const Backup& b : Listed) List->addItem(QString::fromStdString(DescribeBackup(b)));
     Label1->setText(Listed.empty()
-                        ? QStringLiteral("No backups yet: the game keeps one each time it saves your pet.")
-                        : QStringLiteral("Choose a saved pet to bring back. The pet you have now is kept as a "
+                        ? QTr("Backups", "No backups yet: the game keeps one each time it saves your pet.")
+                        : QTr("Backups", "Choose a saved pet to bring back. The pet you have now is kept as a "
                                          "backup first."));
     List->setCurrentRow(Listed.empty() ? -1 : 0);
     RestoreButton->setEnabled(!Listed.empty() && Listed.front().Stats.Valid);
@@ -56,13 +58,14 @@ void TRestoreBox::RestoreClick() {
     if (row < 0 || std::size_t(row) >= Listed.size()) return;
     const Backup chosen = Listed[std::size_t(row)];
     if (!chosen.Stats.Valid) {
-        f.platform.dialogs.Error(kChangedBackup);
+        f.platform.dialogs.Error(Tr("Backups", kChangedBackup));
         return;
     }
-    const std::string when = chosen.Taken.toString(QStringLiteral("d MMMM yyyy, HH:mm")).toStdString();
-    if (!f.platform.dialogs.AskYesNo("Bring back " + chosen.Stats.PetName + " as saved on " + when +
-                                     "? The pet you have now is kept as a backup first."))
-        return;
+    const QString when = QLocale().toString(chosen.Taken, QTr("Backups", "d MMMM yyyy, HH:mm", "a date format; the month in words"));
+    const QString ask =
+        QTr("Backups", "Bring back %1 as saved on %2? The pet you have now is kept as a backup first.")
+            .arg(QString::fromStdString(chosen.Stats.PetName), when);
+    if (!f.platform.dialogs.AskYesNo(ask.toStdString())) return;
     hide();
     f.RestoreBackup(chosen);
 }

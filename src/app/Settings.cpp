@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "platform/Language.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ struct Row {
     bool Settings::*flag;
     int Settings::*number;
     int low, high;
+    const char* const* words = nullptr;  // a choice kept by its word: words[low..high]
 };
 constexpr Row kRows[] = {
     {"pet", "waitsWhileAway", &Settings::AwayMode, nullptr, 0, 0},
@@ -30,7 +32,15 @@ constexpr Row kRows[] = {
     {"window", "alwaysOnTop", &Settings::AlwaysOnTop, nullptr, 0, 0},
     {"session", "startAtLogin", &Settings::StartAtLogin, nullptr, 0, 0},
     {"window", "zoom", nullptr, &Settings::Zoom, 1, 3},
+    {"window", "language", nullptr, &Settings::Language, 0, kLanguageChoices - 1, kLanguageKeys},
 };
+
+// The value as the file writes it.
+QString Written(const Row& row, const Settings& s) {
+    if (row.flag) return QLatin1String(s.*row.flag ? "true" : "false");
+    if (row.words) return QLatin1String(row.words[s.*row.number]);
+    return QString::number(s.*row.number);
+}
 
 // The file as sections of keys and values, in the order they stand; entries the
 // game does not know (a later version's) are written back as they were.
@@ -93,6 +103,9 @@ void Settings::Load(const std::string& path) {
         if (row.flag) {
             if (value->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) this->*row.flag = true;
             else if (value->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) this->*row.flag = false;
+        } else if (row.words) {
+            for (int n = row.low; n <= row.high; ++n)
+                if (*value == QLatin1String(row.words[n])) this->*row.number = n;
         } else {
             bool number = false;
             const int n = value->toInt(&number);
@@ -106,8 +119,7 @@ bool Settings::Save(const std::string& path) const {
     Entries entries;
     if (!ReadEntries(path, entries)) return false;
     for (const Row& row : kRows)
-        *Find(entries, QLatin1String(row.section), QLatin1String(row.key), true) =
-            row.flag ? QLatin1String(this->*row.flag ? "true" : "false") : QString::number(this->*row.number);
+        *Find(entries, QLatin1String(row.section), QLatin1String(row.key), true) = Written(row, *this);
     QByteArray text;
     for (const auto& [section, keys] : entries) {
         if (!text.isEmpty()) text += '\n';

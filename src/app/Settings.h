@@ -14,6 +14,7 @@ struct Settings {
     bool AlwaysOnTop = false;  // the room stays above other windows, where the window system allows it
     bool StartAtLogin = false; // an autostart entry starts the installed game with the session
     int Zoom = 1;              // the windows drawn 1, 2 or 3 times their size, from the next start
+    int Language = 0;          // a LanguageChoice: the desktop's language, or one chosen, from the next start
 
     // $XDG_CONFIG_HOME/virtual-zibble/settings.conf, or ~/.config/... when that is unset.
     static std::string DefaultPath();

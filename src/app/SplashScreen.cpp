@@ -1,5 +1,6 @@
 #include "app/SplashScreen.h"
 
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
@@ -11,7 +12,7 @@
 namespace vz {
 
 TSplash::TSplash(Platform& platform) : QWidget(nullptr), platform_(platform) {
-    setWindowTitle(QStringLiteral("Splash"));
+    setWindowTitle(QTr("Room", "Splash", "the start-up picture's window"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(351, 66);
     KeepDesignFont(this);
@@ -22,7 +23,7 @@ TSplash::TSplash(Platform& platform) : QWidget(nullptr), platform_(platform) {
     HarmFade1 = new Dissolve(this, platform);
     HarmFade1->setGeometry(0, 0, 350, 64);
     HarmFade1->SetTarget(BitmapResource("SPLASH"));
-    HarmFade1->setAccessibleName(QStringLiteral("Virtual Zibble by Zibble Games"));
+    HarmFade1->setAccessibleName(QTr("Room", "Virtual Zibble by Zibble Games"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(351 / 2, 66 / 2));
 }

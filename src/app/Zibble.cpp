@@ -1,13 +1,16 @@
 #include "app/Zibble.h"
 
 #include "platform/Front.h"
+#include "platform/Language.h"
 
 #include "app/Comforts.h"
 #include "games/GameWindow.h"
 #include "pet/Backups.h"
+#include "pet/NamePet.h"
 #include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
+#include <QLocale>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <QtGlobal>
 
 namespace vz {
 
@@ -33,15 +37,16 @@ const QString kSans = QStringLiteral("Liberation Sans");
 const QString kComic = QStringLiteral("Comic Neue");
 const QString kTimes = QStringLiteral("Liberation Serif");
 
-GlyphButton* MakeButton(QWidget* parent, int x, int y, const char* glyph, int images, const char* hint) {
+// The hint comes in the player's language; a button without one gets its hint from the pet's stage.
+GlyphButton* MakeButton(QWidget* parent, int x, int y, const char* glyph, int images, const std::string& hint = {}) {
     auto* b = new GlyphButton(parent);
     b->setGeometry(x, y, 30, 30);
     if (glyph) b->SetGlyph(BitmapResource(glyph), images, glyph);
-    if (hint) b->SetHint(hint);
+    if (!hint.empty()) b->SetHint(hint);
     return b;
 }
 
-Picture* MakeIcon(QWidget* parent, int x, const char* picture, const char* hint) {
+Picture* MakeIcon(QWidget* parent, int x, const char* picture, const std::string& hint) {
     auto* icon = new Picture(parent, false, false, true);
     icon->setGeometry(x, 2, 25, 25);
     icon->SetPicture(BitmapResource(picture), picture);
@@ -50,8 +55,8 @@ Picture* MakeIcon(QWidget* parent, int x, const char* picture, const char* hint)
     return icon;
 }
 
-QPushButton* MakePushButton(QWidget* parent, const char* caption, int x, int width) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* MakePushButton(QWidget* parent, const QString& caption, int x, int width) {
+    auto* b = new QPushButton(caption, parent);
     b->setGeometry(x, 160, width, 0);  // takes no room until a game gives it a height
     b->setFocusPolicy(Qt::ClickFocus);
     b->hide();
@@ -99,14 +104,14 @@ void TForm1::BuildControls() {
     Wallpaper = new Picture(Room, false, true, false);
     Wallpaper->setGeometry(38, 31, 225, 163);
     Wallpaper->SetPicture(BitmapResource("WALLPAPER"), "WALLPAPER");
-    Image2 = MakeIcon(Room, 69, "HUNGRYICON", "Alien is hungry");
-    Image3 = MakeIcon(Room, 109, "THIRSTYICON", "Alien is thirsty");
-    Image4 = MakeIcon(Room, 149, "ILLICON", "Alien is ill");
+    Image2 = MakeIcon(Room, 69, "HUNGRYICON", Tr("Room", "Alien is hungry"));
+    Image3 = MakeIcon(Room, 109, "THIRSTYICON", Tr("Room", "Alien is thirsty"));
+    Image4 = MakeIcon(Room, 149, "ILLICON", Tr("Room", "Alien is ill"));
     Ball = new Picture(Room, false, false, true);
     Ball->setGeometry(72, 72, 21, 21);
     Ball->SetPicture(BitmapResource("BALL"), "BALL");
     Ball->hide();
-    Image7 = MakeIcon(Room, 189, "DIRTYICON", "Alien is dirty");
+    Image7 = MakeIcon(Room, 189, "DIRTYICON", Tr("Room", "Alien is dirty"));
     Image1 = new Picture(Room, true, false, true);
     Image1->setGeometry(104, 94, 40, 40);
     YourHand = new Picture(Room, true, false, true);
@@ -117,7 +122,7 @@ void TForm1::BuildControls() {
     Label1->setGeometry(137, 80, 28, 9);
     Label1->setFont(PixelFont(kComic, 64, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3 = new QLabel(QString::fromLatin1(kRspQuestion), Room);
+    Label3 = new QLabel(QTr("Games", kRspQuestion), Room);
     Label3->setGeometry(56, 32, 192, 23);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFont(PixelFont(kComic, 16, true));
@@ -125,20 +130,20 @@ void TForm1::BuildControls() {
     Label3->hide();
     Label3Said = new Announcer(Label3);
 
-    InfoButton = MakeButton(Room, 5, 32, "INFOBTN", 3, "Show Zibble's statistics.");
-    FoodButton = MakeButton(Room, 5, 64, nullptr, 1, nullptr);
-    DrinkButton = MakeButton(Room, 5, 96, nullptr, 1, nullptr);
-    TreatButton = MakeButton(Room, 5, 128, nullptr, 1, "Ice-cream Treat");
-    InjectButton = MakeButton(Room, 5, 161, "NEEDLEBTN", 3, "Hyperdermic Needle");
-    CleanButton = MakeButton(Room, 42, 201, nullptr, 1, nullptr);
-    StudyButton = MakeButton(Room, 75, 201, "STUDYBTN", 3, "Make Zibble Study");
-    RSPButton = MakeButton(Room, 267, 32, "RSPBTN", 3, "Play Rock, scissors, paper.");
-    MemoryBut = MakeButton(Room, 267, 64, "MEMORYBTN", 3, "Memory Planets");
-    BaseballButton = MakeButton(Room, 267, 96, "BASEBALLBTN", 2, "Play Baseball");
-    MasterMButton = MakeButton(Room, 267, 128, "MMBTN", 3, "Play MasterMind");
-    SaucerBut = MakeButton(Room, 267, 160, "SAUCERBTN", 3, "Shoot the Saucers");
+    InfoButton = MakeButton(Room, 5, 32, "INFOBTN", 3, Tr("Room", "Show Zibble's statistics."));
+    FoodButton = MakeButton(Room, 5, 64, nullptr, 1);
+    DrinkButton = MakeButton(Room, 5, 96, nullptr, 1);
+    TreatButton = MakeButton(Room, 5, 128, nullptr, 1, Tr("Room", "Ice-cream Treat"));
+    InjectButton = MakeButton(Room, 5, 161, "NEEDLEBTN", 3, Tr("Room", "Hyperdermic Needle"));
+    CleanButton = MakeButton(Room, 42, 201, nullptr, 1);
+    StudyButton = MakeButton(Room, 75, 201, "STUDYBTN", 3, Tr("Room", "Make Zibble Study"));
+    RSPButton = MakeButton(Room, 267, 32, "RSPBTN", 3, Tr("Room", "Play Rock, scissors, paper."));
+    MemoryBut = MakeButton(Room, 267, 64, "MEMORYBTN", 3, Tr("Room", "Memory Planets"));
+    BaseballButton = MakeButton(Room, 267, 96, "BASEBALLBTN", 2, Tr("Room", "Play Baseball"));
+    MasterMButton = MakeButton(Room, 267, 128, "MMBTN", 3, Tr("Room", "Play MasterMind"));
+    SaucerBut = MakeButton(Room, 267, 160, "SAUCERBTN", 3, Tr("Room", "Shoot the Saucers"));
 
-    Label2 = new EventLabel(QStringLiteral("Zibble Games 2.21"), Room);
+    Label2 = new EventLabel(QTr("Room", "Zibble Games 2.21", "the maker's name and the game's version"), Room);
     Label2->setGeometry(187, 216, 103, 14);
     Label2->setFont(PixelFont(kTimes, 11));
     Label2->setStyleSheet(QStringLiteral("color: blue"));
@@ -146,10 +151,10 @@ void TForm1::BuildControls() {
     Movie = new MovieControl(Room, platform, WorkDir);
     Movie->setGeometry(38, 31, 225, 0);
     Movie->SetFileName("intro.avi");
-    RockBut = MakePushButton(Room, "Rock", 56, 57);
-    ScissorBut = MakePushButton(Room, "Scissors", 120, 65);
-    PaperBut = MakePushButton(Room, "Paper", 192, 57);
-    Cheat = new TextField(QStringLiteral("Enter Cheats Here!"), Room);
+    RockBut = MakePushButton(Room, QTr("Room", "Rock"), 56, 57);
+    ScissorBut = MakePushButton(Room, QTr("Room", "Scissors"), 120, 65);
+    PaperBut = MakePushButton(Room, QTr("Room", "Paper"), 192, 57);
+    Cheat = new TextField(QTr("Room", "Enter Cheats Here!"), Room);
     Cheat->setGeometry(180, 233, 121, 17);
     Cheat->setStyleSheet(QStringLiteral("background: rgb(212, 208, 200); color: black"));  // the active-border grey
     Cheat->hide();
@@ -169,37 +174,44 @@ void TForm1::NameControls() {
         const char* name;
         Qt::Key key;
     } buttons[] = {
-        {InfoButton, "Statistics", Qt::Key_I},           {FoodButton, "Food", Qt::Key_F},
-        {DrinkButton, "Drink", Qt::Key_D},               {TreatButton, "Ice-cream", Qt::Key_E},
-        {InjectButton, "Needle", Qt::Key_N},             {CleanButton, "Clean", Qt::Key_C},
-        {StudyButton, "Study", Qt::Key_S},               {RSPButton, "Rock, scissors, paper", Qt::Key_R},
-        {MemoryBut, "Memory Planets", Qt::Key_M},        {BaseballButton, "Baseball", Qt::Key_B},
-        {MasterMButton, "Master Mind", Qt::Key_G},       {SaucerBut, "Shoot the Saucers", Qt::Key_U},
+        {InfoButton, QT_TRANSLATE_NOOP("Room", "Statistics"), Qt::Key_I},
+        {FoodButton, QT_TRANSLATE_NOOP("Room", "Food"), Qt::Key_F},
+        {DrinkButton, QT_TRANSLATE_NOOP("Room", "Drink"), Qt::Key_D},
+        {TreatButton, QT_TRANSLATE_NOOP("Room", "Ice-cream"), Qt::Key_E},
+        {InjectButton, QT_TRANSLATE_NOOP("Room", "Needle"), Qt::Key_N},
+        {CleanButton, QT_TRANSLATE_NOOP("Room", "Clean"), Qt::Key_C},
+        {StudyButton, QT_TRANSLATE_NOOP("Room", "Study"), Qt::Key_S},
+        {RSPButton, QT_TRANSLATE_NOOP("Room", "Rock, scissors, paper"), Qt::Key_R},
+        {MemoryBut, QT_TRANSLATE_NOOP("Room", "Memory Planets"), Qt::Key_M},
+        {BaseballButton, QT_TRANSLATE_NOOP("Room", "Baseball"), Qt::Key_B},
+        {MasterMButton, QT_TRANSLATE_NOOP("Room", "Master Mind"), Qt::Key_G},
+        {SaucerBut, QT_TRANSLATE_NOOP("Room", "Shoot the Saucers"), Qt::Key_U},
     };
     QWidget* previous = nullptr;
     for (const auto& b : buttons) {
-        b.button->setAccessibleName(QString::fromLatin1(b.name));
+        b.button->setAccessibleName(QTr("Room", b.name));
         b.button->SetKey(b.key);
         if (previous) setTabOrder(previous, b.button);
         previous = b.button;
     }
-    Image1->SetPressable(QStringLiteral("Zibble"));  // Space on the pet, or T anywhere, talks to it
+    // Space on the pet, or T anywhere, talks to it.
+    Image1->SetPressable(QTr("Room", "Zibble", "the pet, as a screen reader names its picture"));
     Image1->OnActivate = [this] { touching.Image1DblClick(); };
     setTabOrder(previous, Image1);
     // The bat swings on Space wherever the focus is, not the focused button.
     for (const auto& b : buttons) b.button->installEventFilter(this);
     Image1->installEventFilter(this);
-    Room->setAccessibleName(QStringLiteral("Zibble's room"));
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
-    Wallpaper->setAccessibleName(QStringLiteral("Wallpaper"));
-    Bevel1->setAccessibleName(QStringLiteral("Room frame"));
-    Ball->setAccessibleName(QStringLiteral("Ball"));
-    YourHand->setAccessibleName(QStringLiteral("Your hand"));
-    AlienHand->setAccessibleName(QStringLiteral("Zibble's hand"));
-    Label1->setAccessibleName(QStringLiteral("Countdown"));
-    Label2->setAccessibleName(QStringLiteral("Credits"));
-    Movie->setAccessibleName(QStringLiteral("Movie"));
-    Cheat->setAccessibleName(QStringLiteral("Cheats"));
+    Room->setAccessibleName(QTr("Room", "Zibble's room"));
+    menuBar()->setAccessibleName(QTr("Room", "Menu"));
+    Wallpaper->setAccessibleName(QTr("Room", "Wallpaper"));
+    Bevel1->setAccessibleName(QTr("Room", "Room frame"));
+    Ball->setAccessibleName(QTr("Room", "Ball"));
+    YourHand->setAccessibleName(QTr("Room", "Your hand"));
+    AlienHand->setAccessibleName(QTr("Room", "Zibble's hand"));
+    Label1->setAccessibleName(QTr("Room", "Countdown"));
+    Label2->setAccessibleName(QTr("Room", "Credits"));
+    Movie->setAccessibleName(QTr("Room", "Movie"));
+    Cheat->setAccessibleName(QTr("Room", "Cheats"));
 }
 
 bool TForm1::RoomKey(int key) {
@@ -279,32 +291,32 @@ void TForm1::changeEvent(QEvent* e) {
 
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
-    auto item = [](QMenu* menu, const char* caption, bool checkable = false, bool checked = false) {
+    auto item = [](QMenu* menu, const QString& caption, bool checkable = false, bool checked = false) {
         return AddMenuItem(*menu, caption, checkable, checked);
     };
-    Options1 = bar->addMenu(QStringLiteral("&Options"));
-    RenameZibble1 = item(Options1, "Re&set Zibble");
-    RestoreBackup1 = item(Options1, "&Restore a backup\u2026");
-    Preferences = bar->addMenu(QStringLiteral("&Preferences"));
-    SetWallpaper = item(Preferences, "&Change Wallpaper");
-    WallpaperVisible1 = item(Preferences, "Wallpaper &visible", true, true);
+    Options1 = bar->addMenu(QTr("Room", "&Options"));
+    RenameZibble1 = item(Options1, QTr("Room", "Re&set Zibble"));
+    RestoreBackup1 = item(Options1, QTr("Room", "&Restore a backup\u2026"));
+    Preferences = bar->addMenu(QTr("Room", "&Preferences"));
+    SetWallpaper = item(Preferences, QTr("Room", "&Change Wallpaper"));
+    WallpaperVisible1 = item(Preferences, QTr("Room", "Wallpaper &visible"), true, true);
     Preferences->addSeparator();
-    Speed1 = Preferences->addMenu(QStringLiteral("&Speed"));
-    Slow1 = item(Speed1, "&Slow", true);
-    Normal1 = item(Speed1, "&Normal", true, true);
-    Fast1 = item(Speed1, "&Fast", true);
+    Speed1 = Preferences->addMenu(QTr("Room", "&Speed"));
+    Slow1 = item(Speed1, QTr("Room", "&Slow"), true);
+    Normal1 = item(Speed1, QTr("Room", "&Normal"), true, true);
+    Fast1 = item(Speed1, QTr("Room", "&Fast"), true);
     Preferences->addSeparator();
-    Noisybuttons1 = item(Preferences, "&Noisy buttons", true, true);
-    Alertmethod1 = Preferences->addMenu(QStringLiteral("&Alert method"));
-    AlertWav = item(Alertmethod1, "Play Alert.Wav", true, true);
-    Maximize = item(Alertmethod1, "&Maximize program", true);
+    Noisybuttons1 = item(Preferences, QTr("Room", "&Noisy buttons"), true, true);
+    Alertmethod1 = Preferences->addMenu(QTr("Room", "&Alert method"));
+    AlertWav = item(Alertmethod1, QTr("Room", "Play Alert.Wav"), true, true);
+    Maximize = item(Alertmethod1, QTr("Room", "&Maximize program"), true);
     ChooseOne(*this, {Slow1, Normal1, Fast1});
     ChooseOne(*this, {AlertWav, Maximize});
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
-    Contents1 = item(Help1, "&Contents");
+    Help1 = bar->addMenu(QTr("Room", "&Help"));
+    Contents1 = item(Help1, QTr("Room", "&Contents"));
     Contents1->setShortcut(QKeySequence::HelpContents);  // F1, as in the game windows
     Help1->addSeparator();
-    AboutVirtualZibble1 = item(Help1, "&About Virtual Zibble");
+    AboutVirtualZibble1 = item(Help1, QTr("Room", "&About Virtual Zibble"));
 }
 
 void TForm1::Wire() {
@@ -407,13 +419,13 @@ void TForm1::FormCreate() {
     PetState& p = pet;
     p.MoodFrame = 0;
     if (platform.sound.WaveOutDevices() == 0) {
-        platform.dialogs.Message("No multimedia sound support detected.");
+        platform.dialogs.Message(Tr("Room", "No multimedia sound support detected."));
         prefs.MaximizeClick();
     }
     if (DisplayBitsPerPixel() < 16)
         platform.dialogs.Message(
-            "Warning, your display colours are set lower than 16 bit. Some of the colours will not look correct "
-            "unless your palette is set to at least 16 bit! (High colour)");
+            Tr("Room", "Warning, your display colours are set lower than 16 bit. Some of the colours will not look "
+                       "correct unless your palette is set to at least 16 bit! (High colour)"));
     platform.cursors.Load(CrBat, "Bat");
     platform.cursors.Load(CrBatHit, "BatHit");
     platform.cursors.Load(CrCrosshair, "Crosshair");
@@ -440,14 +452,14 @@ void TForm1::LoadPet(bool keepBackup) {
     const int savedWeekday = files.LoadStats(keepBackup);
     stages.LoadChosen(p.AgeHalfYears, p.Weight, p.Intelligence);
     mood.ShowMood();
-    Image1->SetHint("This is " + p.PetName);
+    Image1->SetHint(PetHint(p.PetName));
     p.AgeHalfYears = AgedHalfYears(p.AgeHalfYears, savedWeekday, platform.clock.Weekday());
     p.IsDirty = false;
 }
 
 void TForm1::KillIfTooLight() {
     if (LivesAtWeight(pet.Weight)) return;
-    SetStatus(kResetYourZibble);
+    SetStatus(Tr("Life", kResetYourZibble));
     needs.KillPet();
 }
 
@@ -478,7 +490,7 @@ void TForm1::PlayIntro() {
 }
 
 void TForm1::MovieStop() {
-    if (Movie->FileName() == "endmovie.avi") SetStatus(kGrownUpHint);  // and the movie area stays
+    if (Movie->FileName() == "endmovie.avi") SetStatus(Tr("Life", kGrownUpHint));  // and the movie area stays
     if (Movie->FileName() != "intro.avi") return;
     platform.sound.Play("mumble.wav");
     Pause(0, 500);
@@ -525,17 +537,19 @@ namespace vz {
 bool TForm1::RestoreBackup(const Backup& backup) {
     std::string text;
     if (!ReadSmallFile(backup.Path, text) || !IsPetWorthKeeping(text)) {
-        platform.dialogs.Error(kChangedBackup);
+        platform.dialogs.Error(Tr("Backups", kChangedBackup));
         return false;
     }
     if (text != backup.Text) {
-        platform.dialogs.Error("This backup was replaced after the list was shown, so it is not restored. Open the "
-                               "list again to see what it holds now.");
+        platform.dialogs.Error(Tr("Room", "This backup was replaced after the list was shown, so it is not restored. "
+                                          "Open the list again to see what it holds now."));
         return false;
     }
     if (const auto error = files.KeepCurrentPet(false)) {
-        platform.dialogs.Error("The pet you have now cannot be kept as a backup, so no other pet is brought back in "
-                               "its place.\r" + *error);
+        platform.dialogs.Error(QTr("Room", "The pet you have now cannot be kept as a backup, so no other pet is "
+                                           "brought back in its place.\r%1")
+                                   .arg(QString::fromStdString(*error))
+                                   .toStdString());
         return false;
     }
     if (!files.WriteRestored(text)) return false;
@@ -564,8 +578,9 @@ bool TForm1::RestoreBackup(const Backup& backup) {
     setEnabled(true);
     KillIfTooLight();
     if (!pet.IsGone) {
-        SetStatus(pet.PetName + " is back, as saved on " +
-                  backup.Taken.toString(QStringLiteral("d MMMM, HH:mm")).toStdString() + ".");
+        const QString when = QLocale().toString(backup.Taken, QTr("Room", "d MMMM, HH:mm", "a date format; the month in words"));
+        SetStatus(
+            QTr("Room", "%1 is back, as saved on %2.").arg(QString::fromStdString(pet.PetName), when).toStdString());
     }
     TimerEvent->SetEnabled(true);
     return true;

@@ -11,6 +11,7 @@
 #include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/Front.h"
+#include "platform/Language.h"
 #include "platform/OwnFrames.h"
 #include "platform/Notifier.h"
 #include "platform/RealPlatform.h"
@@ -104,10 +105,14 @@ std::optional<int> ShowCannotStart(int argc, char** argv) {
     if (argc != 3 || std::strcmp(argv[1], "--cannot-start") != 0) return std::nullopt;
     std::fprintf(stderr, "Virtual Zibble cannot start: %s\n", argv[2]);
     QApplication app(argc, argv);
+    vz::Settings read;
+    read.Load(vz::Settings::DefaultPath());
+    vz::UseLanguage(vz::LanguageChoice(read.Language));
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
     QMessageBox::critical(nullptr, QStringLiteral("Virtual Zibble"),
-                          QStringLiteral("Virtual Zibble cannot start.\n\n") + QString::fromLocal8Bit(argv[2]));
+                          vz::QTr("Launcher", "Virtual Zibble cannot start.") + QStringLiteral("\n\n") +
+                              QString::fromLocal8Bit(argv[2]));
     return 1;
 }
 }  // namespace
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
     vz::StartZoom zoom(early);
     QApplication app(argc, argv);
     zoom.AfterApplication(argv);
+    vz::UseLanguage(vz::LanguageChoice(early.Language));
     const QString title = QString::fromLatin1(vz::kGameTitle);
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());

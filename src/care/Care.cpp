@@ -3,7 +3,9 @@
 #include "app/Comforts.h"
 #include "app/Zibble.h"
 #include "pet/NamePet.h"
+#include "pet/PetState.h"
 #include "pet/StatsFormat.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 
 #include <QDir>
@@ -32,21 +34,28 @@ float IntelligenceAfterStudy(float intelligence, int r) {
 
 std::string ReportSentence(const std::string& name, int age, float weight, const std::string& stage,
                            float intelligence, char decimalPoint) {
-    return name + " is " + std::to_string(age / 2) + " years and " + (age % 2 != 0 ? "6" : "0") +
-           " months old and weighs " + FormatReport2(weight, decimalPoint) + " kilograms. " + name +
-           " is currently a " + stage + ", and scores an average of " + FormatReport2(intelligence, decimalPoint) +
-           "% on his tests.";
+    const int years = age / 2;
+    return QTr("Care",
+               "%1 is %n years and %2 months old and weighs %3 kilograms. %1 is currently a %4, and scores an "
+               "average of %5% on his tests.",
+               "the pet's report: %1 its name, %n years and %2 months its age, %3 its weight in kilograms, "
+               "%4 its stage of life, %5 its average test score in percent",
+               years)
+        .arg(QString::fromStdString(name), QString::number(age % 2 != 0 ? 6 : 0),
+             QString::fromStdString(FormatReport2(weight, decimalPoint)), ShownStage(stage),
+             QString::fromStdString(FormatReport2(intelligence, decimalPoint)))
+        .toStdString();
 }
 
 // ---- feeding ------------------------------------------------------------
 
 void Feeding::FoodButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.IsBusy) return;
     if (!p.IsHungry) {
         f.platform.sound.Play("no.wav");
-        f.SetStatus("I'm not hungry!");
+        f.SetStatus(Tr("Care", "I'm not hungry!"));
         return;
     }
     f.SetStatus("");
@@ -64,10 +73,10 @@ void Feeding::FoodButtonClick() {
 void Feeding::TreatButtonClick() {
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.IsBusy || !f.Ticking()) {
         f.platform.sound.Play("no.wav");
-        f.SetStatus("I don't want one now..");
+        f.SetStatus(Tr("Care", "I don't want one now.."));
         return;
     }
     f.SetStatus("");
@@ -85,17 +94,17 @@ void Feeding::TreatButtonClick() {
             StopMeal();
             f.TimerEvent->SetEnabled(false);
             f.ShowPicture(f.PicWeak);
-            f.tick.RaiseAlert("Alert.wav", "I feel very ill now!");
+            f.tick.RaiseAlert("Alert.wav", Tr("Care", "I feel very ill now!"));
             p.IsIll = true;
             p.Happiness = -2;
             if (!f.WaitAlive(2, 5)) return;
             f.TimerEvent->SetEnabled(true);
-            f.SetStatus("Please don't give me so much ice-cream again!");
+            f.SetStatus(Tr("Care", "Please don't give me so much ice-cream again!"));
         } else if (!p.Invulnerable) {
             StopMeal();
             f.needs.KillPet();
             f.platform.dialogs.Information(
-                "Your alien has died from all that ice-cream! Next time, don't give him so much!");
+                Tr("Care", "Your alien has died from all that ice-cream! Next time, don't give him so much!"));
         }
     }
     p.Happiness += 1;
@@ -125,7 +134,7 @@ void Feeding::EatAnimTimerTimer() {
         const bool burp = f.SameLife(life) && f.platform.random.Roll(4) == 1;
         if (burp) {
             f.ShowPicture(f.PicBurp);
-            f.SetStatus("*BURP!*");
+            f.SetStatus(Tr("Care", "*BURP!*"));
             if (f.WaitAlive(0, 350)) {
                 f.platform.sound.Play("burp.wav");
                 f.mood.ShowMood();
@@ -133,7 +142,7 @@ void Feeding::EatAnimTimerTimer() {
         }
         p.IsBusy = false;
         if (!f.SameLife(life)) return;
-        f.SetStatus("That was nice!");
+        f.SetStatus(Tr("Care", "That was nice!"));
     }
     f.TimerEvent->SetEnabled(true);
     if (!last) return;
@@ -145,7 +154,7 @@ void Feeding::EatAnimTimerTimer() {
     p.Weight = WeightAfterMeal(p.Weight, p.MaxWeight, p.MealSize);
     if (p.TreatLevel > 8 && p.TreatEaten) {
         if (f.AlertWav->isChecked()) f.platform.sound.Play("Alert.wav");
-        const char* const sick = "Oooh... I feel sick now!";
+        const std::string sick = Tr("Care", "Oooh... I feel sick now!");
         f.comforts->NotifyNeed(sick);
         f.SetStatus(sick);
         f.Image4->show();
@@ -157,10 +166,10 @@ void Feeding::EatAnimTimerTimer() {
 
 void Feeding::DrinkButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.IsBusy) return;
     if (!p.IsThirsty && !p.HasHiccups) {
-        f.SetStatus("I'm not thirsty!");
+        f.SetStatus(Tr("Care", "I'm not thirsty!"));
         f.platform.sound.Play("no.wav");
         return;
     }
@@ -186,7 +195,7 @@ void Feeding::DrinkButtonClick() {
     else f.mood.ShowMood();
     p.IsBusy = false;
     if (!f.SameLife(life)) return;
-    f.SetStatus("Aah! Refreshing!");
+    f.SetStatus(Tr("Care", "Aah! Refreshing!"));
     p.HasHiccups = false;
     f.Image3->hide();
     p.IsThirsty = false;
@@ -196,11 +205,11 @@ void Feeding::DrinkButtonClick() {
 
 void Medicine::InjectButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.IsBusy) return;
     if (!p.IsIll) {
         f.platform.sound.Play("no.wav");
-        f.SetStatus("I don't need that!");
+        f.SetStatus(Tr("Care", "I don't need that!"));
         return;
     }
     f.SetStatus("");
@@ -240,7 +249,7 @@ void Medicine::InjectAnimTimerTimer() {
         if (!f.SameLife(life)) return StopInjection();
         f.TimerEvent->SetEnabled(true);
     }
-    f.SetStatus("Ouch! That hurts!!");
+    f.SetStatus(Tr("Care", "Ouch! That hurts!!"));
     if (!f.WaitAlive(0, 500)) return StopInjection();
     f.Image4->hide();
     p.Happiness -= 1;
@@ -255,10 +264,10 @@ void Medicine::InjectAnimTimerTimer() {
 
 void Medicine::CleanButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.IsBusy || !p.IsDirty) {
         f.platform.sound.Play("no.wav");
-        f.SetStatus(p.Stage == kBaby ? "My diaper IS clean!" : "I don't need a shower!");
+        f.SetStatus(p.Stage == kBaby ? Tr("Care", "My diaper IS clean!") : Tr("Care", "I don't need a shower!"));
         return;
     }
     f.SetStatus("");
@@ -276,7 +285,7 @@ void Medicine::CleanButtonClick() {
         }
         if (!f.ShowFor(f.PicCleaned3, 0, 500)) return;
     }
-    f.SetStatus("Thanks, that's better.");
+    f.SetStatus(Tr("Care", "Thanks, that's better."));
     f.Image7->hide();
     p.IsDirty = false;
     f.mood.ShowMood();
@@ -291,14 +300,14 @@ void Study::StudyButtonClick() {
     PetState& p = f.pet;
     if (!f.Ticking() || p.IsBusy) return;
     f.mood.ClickSound();
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     if (p.Happiness < 0) {
-        f.SetStatus("No! I've had enough! I want to play!");
+        f.SetStatus(Tr("Care", "No! I've had enough! I want to play!"));
         f.platform.sound.Play("no.wav");
         return;
     }
     if (p.Happiness == 0) {
-        f.SetStatus("I don't want to study now..");
+        f.SetStatus(Tr("Care", "I don't want to study now.."));
         f.platform.sound.Play("no.wav");
         return;
     }
@@ -322,14 +331,14 @@ void Study::StudyButtonClick() {
     p.IsBusy = false;
     if (!f.SameLife(life)) return;
     f.TimerEvent->SetEnabled(true);
-    f.SetStatus("I'm done studying!");
+    f.SetStatus(Tr("Care", "I'm done studying!"));
 }
 
 void Study::InfoButtonClick() {
     const PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(kResetYourZibble); return; }
+    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
     f.mood.ClickSound();
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();  // the language's, or the desktop's when it is followed
     const char dp = point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
     f.platform.dialogs.Information(ReportSentence(p.PetName, p.AgeHalfYears, p.Weight, p.Stage, p.Intelligence, dp));
 }
@@ -342,16 +351,16 @@ void Touching::Image1DblClick() {
     if (p.IsAsleep && p.IsNapping) {
         const int roll = f.platform.random.Roll(5);
         if (roll == 0) {
-            f.SetStatus("*YAWN* What is it?");
+            f.SetStatus(Tr("Care", "*YAWN* What is it?"));
             f.sleep.Wake();
             p.Happiness -= 4;
         } else if (roll <= 2) {
-            f.SetStatus("Go away! I'm trying to take a nap!");
+            f.SetStatus(Tr("Care", "Go away! I'm trying to take a nap!"));
         } else {
-            f.SetStatus("Sleep now, play later!");
+            f.SetStatus(Tr("Care", "Sleep now, play later!"));
         }
     }
-    if (p.IsAsleep && !p.IsNapping) f.SetStatus("ZZZZZZZZZ");
+    if (p.IsAsleep && !p.IsNapping) f.SetStatus(Tr("Care", "ZZZZZZZZZ", "the pet snores"));
 }
 
 void Touching::Image1MouseMove() {
@@ -363,7 +372,7 @@ void Touching::Image1MouseDown(Qt::MouseButton) {
     if (cursors.Current() != CrBat) return;
     cursors.SetCurrent(CrBatHit);
     f.ShowPicture(f.PicWeak);
-    f.SetStatus("*CLONK!*");
+    f.SetStatus(Tr("Care", "*CLONK!*"));
     f.platform.sound.Play("whack.wav");
     f.pet.Intelligence = float(double(f.pet.Intelligence) - f.platform.random.Roll(2));
 }
@@ -389,11 +398,13 @@ void PreferenceMenus::SetWallpaper1Click() {
     const std::string startIn =
         LoadPaperFileName.empty() ? p.StartDir : QFileInfo(QString::fromStdString(LoadPaperFileName)).path().toStdString();
     if (const auto chosen = f.platform.dialogs.OpenFile(
-            "Bitmaps (*.bmp)|*.bmp|JPEG's (*.jpg *.jpeg)|*.jpg; *.jpeg", ".bmp", startIn)) {
+            Tr("Care", "Bitmaps (*.bmp)|*.bmp|JPEG's (*.jpg *.jpeg)|*.jpg; *.jpeg",
+               "file dialog filters, written caption|patterns|caption|patterns: translate only the captions"),
+            ".bmp", startIn)) {
         if (WithoutControlCharacters(QString::fromStdString(*chosen)).toStdString() != *chosen) {
             // The path is one line of the preferences: it would split the file and lose every setting.
-            f.platform.dialogs.Error("The wallpaper's file name has a line break in it, so it cannot be "
-                                     "remembered. Please rename the file or choose another one.");
+            f.platform.dialogs.Error(Tr("Care", "The wallpaper's file name has a line break in it, so it cannot be "
+                                                "remembered. Please rename the file or choose another one."));
             if (!p.IsAsleep && !p.IsBusy) f.TimerEvent->SetEnabled(true);
             return;
         }
@@ -412,7 +423,8 @@ void PreferenceMenus::SetWallpaper1Click() {
     SetJPEGOptions();
     p.WallpaperFile = LoadPaperFileName;
     if (QDir::currentPath().toStdString() != p.StartDir && !QDir::setCurrent(QString::fromStdString(p.StartDir))) {
-        f.platform.dialogs.Error("Cannot return to the folder " + p.StartDir);
+        f.platform.dialogs.Error(
+            QTr("Care", "Cannot return to the folder %1").arg(QString::fromStdString(p.StartDir)).toStdString());
         return;
     }
     if (!p.IsAsleep && !p.IsBusy) f.TimerEvent->SetEnabled(true);
@@ -485,7 +497,7 @@ void CheatConsole::Apply(const std::string& code) {
              if (!f.SameLife(life)) return;
              Clear();
              p.Intelligence = 99.0f;
-             f.SetStatus("Your Zibble is now much smarter!");
+             f.SetStatus(Tr("Care", "Your Zibble is now much smarter!"));
          }},
         {{"FIG IN CRISP BREAD"}, true, true, [&] {
              Clear();
@@ -494,7 +506,7 @@ void CheatConsole::Apply(const std::string& code) {
              f.feeding.FoodButtonClick();
              if (!f.SameLife(life)) return;
              p.Weight = float(double(p.Weight) + 10.0);
-             f.SetStatus("Your Zibble is now fatter.");
+             f.SetStatus(Tr("Care", "Your Zibble is now fatter."));
          }},
         {{"SHE'S SLEPT GO FISHY"}, true, false, [&] {
              Clear();
@@ -503,7 +515,7 @@ void CheatConsole::Apply(const std::string& code) {
          }},
         {{"BLUNDERS", "MOSSYCRATE", "KWYJO"}, false, false, [&] {
              Clear();
-             f.SetStatus("Invulnerability!");
+             f.SetStatus(Tr("Care", "Invulnerability!"));
              p.Invulnerable = true;
              Magic();
          }},
@@ -514,9 +526,10 @@ void CheatConsole::Apply(const std::string& code) {
              f.Image1->SetPicture(BitmapResource("ADVERT"), "ADVERT");
              f.SetStatus(kOtherGamePage);
              if (!f.WaitAlive(2, 5)) return;
-             f.platform.dialogs.Message(std::string("Do you like Virtual Zibble? Then try Moon Garden, the calm little "
-                                                    "game of flowers on the Moon, also by Zibble Games: ") +
-                                        kOtherGamePage);
+             f.platform.dialogs.Message(QTr("Care", "Do you like Virtual Zibble? Then try Moon Garden, the calm "
+                                                    "little game of flowers on the Moon, also by Zibble Games: %1")
+                                            .arg(QString::fromUtf8(kOtherGamePage))
+                                            .toStdString());
              if (!f.mood.ShowMood()) return;
              f.ResumeTick();  // like a game's end: a pet that fell asleep meanwhile does not sleepwalk
          }},
@@ -531,14 +544,14 @@ void CheatConsole::Apply(const std::string& code) {
              for (GlyphButton* b : {f.BaseballButton, f.MasterMButton, f.MemoryBut, f.SaucerBut}) b->setEnabled(true);
              Magic();
              if (p.Stage == kBaby)
-                 f.platform.dialogs.Message("Please note, because the baby is not supposed to play baseball, he will "
-                                            "become invisible while playing it.");
+                 f.platform.dialogs.Message(Tr("Care", "Please note, because the baby is not supposed to play "
+                                                       "baseball, he will become invisible while playing it."));
          }},
         {{"BLIX", "MURKYBOTTLE", "GROMPF"}, false, false, [&] {
              Magic();
-             f.platform.dialogs.Message("How dare you enter such vulgar words into my innocent program!");
-             f.platform.dialogs.Message("People who will type such foul language do \rnot deserve to play this game, "
-                                        "thus I will end it!");
+             f.platform.dialogs.Message(Tr("Care", "How dare you enter such vulgar words into my innocent program!"));
+             f.platform.dialogs.Message(Tr("Care", "People who will type such foul language do \rnot deserve to play "
+                                                   "this game, thus I will end it!"));
              f.close();  // exactly as the user's own closing: both files are written
          }},
         {{"WANDER OUT YONDER"}, false, false, [&] {
@@ -546,7 +559,7 @@ void CheatConsole::Apply(const std::string& code) {
              Clear();
              f.BoomBitmap = BitmapResource("NERDHIT");
              f.UfoBitmap = BitmapResource("NERD");
-             f.platform.dialogs.Message("Shoot the Saucers to reveal a terrible alien menace!");
+             f.platform.dialogs.Message(Tr("Care", "Shoot the Saucers to reveal a terrible alien menace!"));
              f.SaucerBut->setEnabled(true);
          }},
     };
@@ -554,7 +567,7 @@ void CheatConsole::Apply(const std::string& code) {
         if (std::find(row.codes.begin(), row.codes.end(), code) == row.codes.end()) continue;
         if (row.livingPetOnly && p.IsGone) {
             Clear();
-            f.SetStatus(kResetYourZibble);
+            f.SetStatus(Tr("Life", kResetYourZibble));
         } else if (!row.whileTicking || f.Ticking()) {
             row.act();
         }

@@ -1,5 +1,6 @@
 #include "games/Difficulty.h"
 
+#include "platform/Language.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Access.h"
 #include "platform/Front.h"
@@ -19,7 +20,7 @@ namespace {
 // it has the focus and Space or Enter is pressed.
 class ChoicePanel : public QFrame, public Pressable {
 public:
-    ChoicePanel(QWidget* parent, int top, const char* picture, const char* shows, const char* caption, int key,
+    ChoicePanel(QWidget* parent, int top, const char* picture, const QString& shows, const QString& caption, int key,
                 std::function<void()> choose)
         : QFrame(parent), choose_(std::move(choose)) {
         setGeometry(0, top, 129, 53);
@@ -30,8 +31,8 @@ public:
         pic->setGeometry(8, 8, 40, 40);
         pic->SetPicture(BitmapResource(picture), picture);
         pic->setAttribute(Qt::WA_TransparentForMouseEvents);
-        pic->setAccessibleName(QString::fromLatin1(shows));
-        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        pic->setAccessibleName(shows);
+        auto* label = new QLabel(caption, this);
         QFont font = label->font();
         font.setPointSize(12);
         font.setBold(true);
@@ -39,9 +40,10 @@ public:
         label->move(56, 16);
         label->adjustSize();
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QString::fromLatin1(caption));
-        setAccessibleDescription(QStringLiteral("Key %1").arg(key));
-        setToolTip(QStringLiteral("%1 (key %2)").arg(QString::fromLatin1(caption)).arg(key));
+        setAccessibleName(caption);
+        setAccessibleDescription(QTr("Saucers", "Key %1", "%1 is the digit that chooses the level").arg(key));
+        setToolTip(
+            QTr("Saucers", "%1 (key %2)", "%1 is a level, %2 the digit that chooses it").arg(caption, QString::number(key)));
     }
     bool IsPressable() const override { return true; }
     void Press() override { choose_(); }
@@ -75,7 +77,7 @@ private:
 
 TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     InstallAccessibility();  // the panels are buttons to a screen reader
-    setWindowTitle(QStringLiteral("Difficulty?"));
+    setWindowTitle(QTr("Saucers", "Difficulty?"));
     // A tool window without title-bar buttons: a choice closes it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(130, 203);
@@ -83,16 +85,18 @@ TDifficultyForm::TDifficultyForm() : QDialog(nullptr) {
     setModal(false);
     // Never exec()'d: it may be mapped again to come back in front of the room.
     setProperty(kMayRemap, true);
-    auto* title = new QLabel(QStringLiteral("Difficulty Level:"), this);
+    auto* title = new QLabel(QTr("Saucers", "Difficulty Level:"), this);
     QFont font = title->font();
     font.setPixelSize(15);  // the design's 13 points, narrowed to fit the chooser
     font.setBold(true);
     title->setFont(font);
     title->move(4, 6);
     title->adjustSize();
-    easy_ = new ChoicePanel(this, 28, "EASY", "One saucer", "Easy", 1, [this] { EasyClick(); });
-    new ChoicePanel(this, 88, "MEDIUM", "Two saucers", "Medium", 2, [this] { MedClick(); });
-    new ChoicePanel(this, 148, "HARD", "Three saucers", "Hard", 3, [this] { HardClick(); });
+    // Each panel: its picture, what the picture shows, the level and the level's key.
+    easy_ = new ChoicePanel(this, 28, "EASY", QTr("Saucers", "One saucer"), QTr("Saucers", "Easy"), 1,
+                            [this] { EasyClick(); });
+    new ChoicePanel(this, 88, "MEDIUM", QTr("Saucers", "Two saucers"), QTr("Saucers", "Medium"), 2, [this] { MedClick(); });
+    new ChoicePanel(this, 148, "HARD", QTr("Saucers", "Three saucers"), QTr("Saucers", "Hard"), 3, [this] { HardClick(); });
 }
 
 void TDifficultyForm::showEvent(QShowEvent* e) {

@@ -1,6 +1,7 @@
 #include "games/GameWindow.h"
 
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/widgets/Controls.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,7 @@ namespace vz {
 
 bool GameMayStart(TForm1& f) {
     if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return true;
-    f.SetStatus(f.pet.IsGone ? kResetYourZibble : "Not now...");
+    f.SetStatus(f.pet.IsGone ? Tr("Life", kResetYourZibble) : Tr("Games", "Not now...", "the pet turns down a game"));
     return false;
 }
 
@@ -61,15 +62,15 @@ void GameWindow::LaunchFrom(GlyphButton& button, std::function<void()> launch) {
     button.OnClick = std::move(launch);
 }
 
-GameWindow::GameWindow(const char* caption, int width, int height) : QMainWindow(nullptr), Client(new QWidget(this)) {
-    setWindowTitle(QString::fromLatin1(caption));
+GameWindow::GameWindow(const QString& caption, int width, int height) : QMainWindow(nullptr), Client(new QWidget(this)) {
+    setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     Client->setFixedSize(width, height);
     KeepDesignFont(this);
     Client->setAutoFillBackground(true);
     Client->setAccessibleName(windowTitle());
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    menuBar()->setAccessibleName(QTr("Games", "Menu", "the menu bar, as a screen reader names it"));
     setCentralWidget(Client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

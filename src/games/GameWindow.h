@@ -27,7 +27,7 @@ QWidget& WindowInHand(QWidget& game);
 // A fixed-size window with a menu bar above a client area of the given size.
 class GameWindow : public QMainWindow {
 public:
-    GameWindow(const char* caption, int width, int height);
+    GameWindow(const QString& caption, int width, int height);
     ~GameWindow() override;
     QWidget* Client;
     // The window's Help item on its menu bar, also on F1.

@@ -2,6 +2,7 @@
 
 #include "platform/Front.h"
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
 
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QtGlobal>
 
 namespace vz {
 
@@ -30,9 +32,13 @@ Score ScoreGuess(const std::array<int, 4>& secret, const std::array<int, 4>& gue
 namespace {
 const QColor kHistory[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
 const QColor kSilver(192, 192, 192);
-const char* const kColourNames[] = {"red", "green", "blue", "yellow"};
+const char* const kColourNames[] = {QT_TRANSLATE_NOOP("MasterMind", "red"), QT_TRANSLATE_NOOP("MasterMind", "green"),
+                                    QT_TRANSLATE_NOOP("MasterMind", "blue"), QT_TRANSLATE_NOOP("MasterMind", "yellow")};
 
-QString ColourName(int code) { return QString::fromLatin1(code >= 0 && code < 4 ? kColourNames[code] : "empty"); }
+QString ColourName(int code) {
+    return code >= 0 && code < 4 ? QTr("MasterMind", kColourNames[code])
+                                 : QTr("MasterMind", "empty", "a position with no peg in it");
+}
 
 QColor PegColour(int code) { return code >= 0 && code < 4 ? kHistory[code] : QColor(255, 255, 255); }
 
@@ -49,12 +55,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, bool bold,
 }
 }  // namespace
 
-TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
+TMMForm::TMMForm(TForm1& form) : GameWindow(QTr("MasterMind", "Master Mind!"), 237, 225), f(form) {
     LaunchFrom(*f.MasterMButton, [this] { MasterMButtonClick(); });
     FixGround(Client, kSilver);
     setWindowIcon(form.windowIcon());
     // Alt+H belongs to "How's this?", pressed every guess; help is F1 or Alt+L.
-    Help1 = AddHelp(QStringLiteral("He&lp"), [this] { Help1Click(); });
+    Help1 = AddHelp(
+        QTr("MasterMind", "He&lp", "menu item; & marks the key, which must differ from that of \"&How's this?\""),
+        [this] { Help1Click(); });
 
     surface_ = new Surface(Client);
     surface_->setGeometry(0, 0, 237, 225);
@@ -74,19 +82,21 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     GreenPic = pick(40, 1);
     BluePic = pick(80, 2);
     YellowPic = pick(120, 3);
-    Label1 = MakeLabel(Client, QStringLiteral("Select colour for position 1:"), 8, 64, false);
+    Label1 = MakeLabel(Client, QTr("MasterMind", "Select colour for position 1:"), 8, 64, false);
     Label1->setFixedSize(150, 20);  // room for the prompt and for the verdict's larger bold letters
     Label2 = MakeLabel(Client, QString(), 16, 109, true);
     Label3 = MakeLabel(Client, QString(), 16, 133, true);
     // Inside the window, above the secret it explains, clear of the history column.
-    Label4 = MakeLabel(Client, QStringLiteral("Correct colours and positions:"), 4, 150, true, 10);
+    Label4 = MakeLabel(Client,
+                       QTr("MasterMind", "Correct colours and positions:", "over the secret, shown at the end of a game"),
+                       4, 150, true, 10);
     Label4->setFixedSize(136, 32);
     Label4->setWordWrap(true);
     Label4->hide();
     ScoreSaid = new Announcer(Label2);
-    Button1 = new QPushButton(QStringLiteral("&How's this?"), Client);
+    Button1 = new QPushButton(QTr("MasterMind", "&How's this?", "button that scores a guess; & marks the key"), Client);
     Button1->setGeometry(168, 6, 65, 29);
-    Button2 = new QPushButton(QStringLiteral("&New Game"), Client);
+    Button2 = new QPushButton(QTr("MasterMind", "&New Game"), Client);
     Button2->setGeometry(168, 186, 65, 33);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -94,16 +104,18 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
     Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
     for (int c = 0; c < 4; ++c) {
         picks[c]->SetPressable(ColourName(c));
-        picks[c]->setToolTip(QStringLiteral("Key %1").arg(QString::fromLatin1(keys[c])));
+        picks[c]->setToolTip(
+            QTr("MasterMind", "Key %1", "%1 is the key that picks the colour").arg(QString::fromLatin1(keys[c])));
         picks[c]->setAccessibleDescription(picks[c]->toolTip());
     }
     for (int i = 0; i < 4; ++i) {
         Pos[std::size_t(i)]->SetPressable(QString());
-        Pos[std::size_t(i)]->setToolTip(QStringLiteral("Key %1 empties it").arg(i + 1));
+        Pos[std::size_t(i)]->setToolTip(
+            QTr("MasterMind", "Key %1 empties it", "%1 is a digit; it: the position").arg(i + 1));
         Pos[std::size_t(i)]->setAccessibleDescription(Pos[std::size_t(i)]->toolTip());
     }
-    surface_->setAccessibleName(QStringLiteral("Guesses"));
-    Label1->setAccessibleDescription(QStringLiteral("Prompt"));
+    surface_->setAccessibleName(QTr("MasterMind", "Guesses", "the list of guesses made"));
+    Label1->setAccessibleDescription(QTr("MasterMind", "Prompt"));
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { FocusMovedTo(now); });
     FormCreate();
     NamePegs();
@@ -112,24 +124,25 @@ TMMForm::TMMForm(TForm1& form) : GameWindow("Master Mind!", 237, 225), f(form) {
 // Positions and picks are named by the colour they show, the history by its rows.
 void TMMForm::NamePegs() {
     for (int i = 0; i < 4; ++i)
-        Pos[std::size_t(i)]->setAccessibleName(
-            QStringLiteral("Position %1, %2").arg(i + 1).arg(ColourName(Guess[std::size_t(i)])));
+        Pos[std::size_t(i)]->setAccessibleName(QTr("MasterMind", "Position %1, %2", "%2 is the colour of the peg in it")
+                                                   .arg(QString::number(i + 1), ColourName(Guess[std::size_t(i)])));
     Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
     const bool revealed = Label4->isVisibleTo(Client);
     for (int c = 0; c < 4; ++c)
-        picks[c]->setAccessibleName(revealed ? QStringLiteral("Secret %1, %2").arg(c + 1).arg(ColourName(Secret[std::size_t(c)]))
+        picks[c]->setAccessibleName(revealed ? QTr("MasterMind", "Secret %1, %2", "%2 is the colour of the secret's peg")
+                                                   .arg(QString::number(c + 1), ColourName(Secret[std::size_t(c)]))
                                              : ColourName(c));
     QStringList rows;
     for (std::size_t k = 0; k < History.size(); ++k) {
         QStringList pegs;
         for (int code : History[k].Pegs) pegs << ColourName(code);
-        rows << QStringLiteral("Guess %1: %2. P:%3 C:%4")
-                    .arg(k + 1)
-                    .arg(pegs.join(QStringLiteral(", ")))
-                    .arg(History[k].Positions)
-                    .arg(History[k].Colours);
+        rows << QTr("MasterMind", "Guess %1: %2. P:%3 C:%4",
+                    "%2 lists the guess's colours; P: positions right, C: colours right, as drawn beside the guess")
+                    .arg(QString::number(k + 1), pegs.join(QStringLiteral(", ")), QString::number(History[k].Positions),
+                         QString::number(History[k].Colours));
     }
-    surface_->setAccessibleDescription(rows.isEmpty() ? QStringLiteral("No guesses yet") : rows.join(QStringLiteral("\n")));
+    surface_->setAccessibleDescription(rows.isEmpty() ? QTr("MasterMind", "No guesses yet")
+                                                      : rows.join(QStringLiteral("\n")));
 }
 
 void TMMForm::keyPressEvent(QKeyEvent* e) {
@@ -181,15 +194,16 @@ void TMMForm::SetPrompt(int position) {
     font.setPointSize(8);
     font.setBold(false);
     Label1->setFont(font);
-    Label1->setText(QStringLiteral("Select colour for position %1").arg(position));
+    Label1->setText(QTr("MasterMind", "Select colour for position %1").arg(position));
 }
 
+// text: marked with QT_TRANSLATE_NOOP("MasterMind", ...) where it is written.
 void TMMForm::SetVerdict(const char* text) {
     QFont font = Label1->font();
     font.setPointSize(11);
     font.setBold(true);
     Label1->setFont(font);
-    Label1->setText(QString::fromLatin1(text));
+    Label1->setText(QTr("MasterMind", text));
 }
 
 void TMMForm::Button2Click() {
@@ -245,28 +259,30 @@ void TMMForm::Button1Click() {
     ColoursRight = score.Colours;
     History.push_back({Guess, RowY, PositionsRight, ColoursRight});
     surface_->update();
-    Label2->setText(QStringLiteral("%1 Positions(s) right").arg(PositionsRight));
-    Label3->setText(QStringLiteral("%1 Colour(s) right").arg(ColoursRight));
+    Label2->setText(QTr("MasterMind", "%n Positions(s) right", nullptr, PositionsRight));
+    Label3->setText(QTr("MasterMind", "%n Colour(s) right", nullptr, ColoursRight));
     Label2->adjustSize();
     Label3->adjustSize();
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
     const bool won = PositionsRight == 4 && ColoursRight == 4, lost = !won && GuessCount > 9;
     if (won) {
-        SetVerdict("You win!!!");
+        SetVerdict(QT_TRANSLATE_NOOP("MasterMind", "You win!!!"));
         f.platform.sound.Play("tada.wav");
         if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + 1 + rnd.Roll(2));
         RevealSecret();
         p.Happiness += 2;
     } else if (lost) {
-        SetVerdict("You lose!");
+        SetVerdict(QT_TRANSLATE_NOOP("MasterMind", "You lose!"));
         if (p.Intelligence < 100.0f) p.Intelligence = float(double(p.Intelligence) + rnd.Roll(2));
         f.platform.sound.Play("wrong.wav");
         RevealSecret();
         p.Happiness += rnd.Roll(2);
     }
-    QString said = Label2->text() + QStringLiteral(", ") + Label3->text();
-    if (won || lost) said += QStringLiteral(". ") + Label1->text();
+    QString said = QTr("MasterMind", "%1, %2", "said after a guess: the positions right, the colours right")
+                       .arg(Label2->text(), Label3->text());
+    if (won || lost)
+        said = QTr("MasterMind", "%1. %2", "said at the end: the score, then the verdict").arg(said, Label1->text());
     ScoreSaid->Say(said);  // first: a screen reader drops what floods in after
     NamePegs();
 }
@@ -282,7 +298,8 @@ void TMMForm::DrawHistory(QPainter& p) const {
             p.drawEllipse(QRect(pegX + 132, row.RowY + 20, 10, 10));
         }
         p.drawText(190, row.RowY + 20 + p.fontMetrics().ascent(),
-                   QStringLiteral("P:%1 C:%2").arg(row.Positions).arg(row.Colours));
+                   QTr("MasterMind", "P:%1 C:%2", "beside a guess: P positions right, C colours right")
+                       .arg(QString::number(row.Positions), QString::number(row.Colours)));
     }
 }
 

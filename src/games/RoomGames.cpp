@@ -2,6 +2,7 @@
 
 #include "app/Zibble.h"
 #include "games/GameWindow.h"
+#include "platform/Language.h"
 
 namespace vz {
 
@@ -13,6 +14,9 @@ void ShowHand(Picture* hand, const TForm1& f, const char* name) {
     const auto it = f.HandPictures.find(name);
     hand->SetPicture(it != f.HandPictures.end() ? it->second : QImage(), name);
 }
+
+// What the pet says after a game it enjoyed, whichever game it was.
+std::string ThatWasFun() { return Tr("Games", "That was fun!", "the pet speaks"); }
 }  // namespace
 
 int RoundWinner(int pet, int player) {
@@ -41,7 +45,7 @@ void RockScissorsPaper::RSPButtonClick() {
     f.Image1->hide();
     ShowHand(f.AlienHand, f, "ALIENHANDNONE");
     ShowHand(f.YourHand, f, "YOURHANDNONE");
-    f.Label3->setText(QString::fromLatin1(kRspQuestion));
+    f.Label3->setText(QTr("Games", kRspQuestion));
     f.Label3->show();
     f.Label3Said->Say(f.Label3->text());
     // The countdown digit is shown whole: the label grows from its place while a game runs.
@@ -97,9 +101,10 @@ void RockScissorsPaper::GoTimerTimer() {
         if (PetHand >= 1 && PetHand <= 3) ShowHand(f.AlienHand, f, kAlien[PetHand]);
         if (PlayerHand >= 1 && PlayerHand <= 3) ShowHand(f.YourHand, f, kYours[PlayerHand]);
         const int winner = RoundWinner(PetHand, PlayerHand);
-        f.Label3->setText(winner == 0   ? QStringLiteral("It's a tie!")
-                          : winner == 1 ? QString::fromStdString(f.pet.PetName) + QStringLiteral(" wins!")
-                                        : QStringLiteral("You win!"));
+        const QString petName = QString::fromStdString(f.pet.PetName);
+        f.Label3->setText(winner == 0   ? QTr("Games", "It's a tie!")
+                          : winner == 1 ? QTr("Games", "%1 wins!", "%1 is the pet's name").arg(petName)
+                                        : QTr("Games", "You win!"));
         f.Label3Said->Say(f.Label3->text());
         ++RoundsPlayed;
         f.GoTimer->SetEnabled(false);
@@ -119,7 +124,7 @@ void RockScissorsPaper::GoTimerTimer() {
     f.Image1->show();
     f.Label3->hide();
     f.pet.Happiness += f.platform.random.Roll(3);
-    if (f.pet.Happiness > 3) f.SetStatus("That was fun!");
+    if (f.pet.Happiness > 3) f.SetStatus(ThatWasFun());
     f.ResumeTick();
 }
 
@@ -133,7 +138,7 @@ void Baseball::BaseballButtonClick() {
     f.pet.IsBusy = true;
     f.Image1->move(52, 45);
     f.TimerEvent->SetEnabled(false);
-    f.SetStatus("Here comes the pitch...");
+    f.SetStatus(Tr("Games", "Here comes the pitch..."));
     f.ShowPitch(f.PicPitch1.get());
     f.BaseballTimer->SetEnabled(true);
     PitchCount = 0;
@@ -141,7 +146,7 @@ void Baseball::BaseballButtonClick() {
 
 void Baseball::BallMouseDown(Qt::MouseButton) {
     f.platform.cursors.SetCurrent(CrBatHit);
-    f.SetStatus("*WHACK!*");
+    f.SetStatus(Tr("Games", "*WHACK!*", "the sound of the bat hitting the ball"));
     f.platform.sound.Play("whack.wav");
     BallHit = true;
 }
@@ -200,7 +205,7 @@ void Baseball::BaseballTimerTimer() {
     } while (pet->x() >= 65);
     f.BaseballTimer->SetEnabled(true);
     ball->move(88, 79);
-    if (!BallHit) f.SetStatus("Miss!");
+    if (!BallHit) f.SetStatus(Tr("Games", "Miss!"));
     BallHit = false;
     pet->move(52, 45);
     ball->hide();
@@ -213,7 +218,7 @@ void Baseball::BaseballTimerTimer() {
         p.IsBusy = false;
         if (!sameLife) return;
         p.Happiness += rnd.Roll(2);
-        if (p.Happiness > 3) f.SetStatus("That was fun!");
+        if (p.Happiness > 3) f.SetStatus(ThatWasFun());
         p.Intelligence = float(double(p.Intelligence) - rnd.Roll(3));
     }
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The two games played inside the room: rock-scissors-paper and baseball.
 #include <Qt>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace vz {
 
 class TForm1;
 
-// The question over the hands of rock-scissors-paper.
-inline constexpr char kRspQuestion[] = "Rock, scissors or paper?";
+// The question over the hands of rock-scissors-paper; shown through Tr("Games", ...).
+inline constexpr char kRspQuestion[] = QT_TRANSLATE_NOOP("Games", "Rock, scissors or paper?");
 
 // Who wins a round: 0 a tie, 1 the pet, 2 the player (1 rock, 2 scissors, 3 paper).
 int RoundWinner(int petHand, int playerHand);

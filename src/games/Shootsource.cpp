@@ -2,11 +2,13 @@
 
 #include "app/Zibble.h"
 #include "games/Difficulty.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCloseEvent>
+#include <QtGlobal>
 #include <cstdlib>
 
 namespace vz {
@@ -25,8 +27,8 @@ namespace {
 const QColor kValueGround(10, 14, 44);
 
 // A caption is bold blue on the window's grey; a value is yellow on the dark ground.
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, bool value) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, bool value) {
+    auto* label = new QLabel(text, parent);
     QFont font(QStringLiteral("DejaVu Sans Mono"));  // the fixed-pitch system font
     font.setPixelSize(12);
     font.setBold(!value);
@@ -43,27 +45,37 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int x, bool value) {
 }
 
 // A picture a screen reader names by what it shows; its hint, if any, describes it.
-void Name(Picture* pic, const char* name) {
-    pic->setAccessibleName(QString::fromLatin1(name));
+void Name(Picture* pic, const QString& name) {
+    pic->setAccessibleName(name);
     pic->setAccessibleDescription(pic->toolTip());
 }
+
+// The clock. A plural form is chosen by a count of none or more, and a planet
+// hit can take the time below zero: the count is its size, the number shown as is.
+QString Seconds(int seconds, const QString& shown) {
+    const int count = std::abs(seconds);
+    return QTr("Saucers", "%1 seconds", "the time left; %1 is a number of seconds, possibly below zero", count).arg(shown);
+}
+
+const char* const kDontHitPlanets = QT_TRANSLATE_NOOP("Saucers", "Don't hit Zibble planets!");
 }  // namespace
 
 TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
-    : GameWindow("Shoot the saucers!", 415, 249), f(form), chooser_(chooser) {
+    : GameWindow(QTr("Saucers", "Shoot the saucers!"), 415, 249), f(form), chooser_(chooser) {
     LaunchFrom(*f.SaucerBut, [this] { SaucerButClick(); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(BitmapResource("SAUCERICON"))));
     FixGround(Client, QColor(212, 208, 200));
-    Game1 = menuBar()->addAction(QStringLiteral("&New Game"));
-    Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
+    Game1 = menuBar()->addAction(QTr("Saucers", "&New Game", "menu item; & marks the key"));
+    Help1 = AddHelp(QTr("Saucers", "&Help", "menu item; & marks the key"), [this] { Help1Click(); });
     connect(Game1, &QAction::triggered, this, [this] { Game1Click(); });
 
+    // hint: marked with QT_TRANSLATE_NOOP("Saucers", ...) where it is written.
     auto picture = [this](const char* name, QRect at, bool transparent, bool hidden, const char* hint) {
         auto* pic = new Picture(Client, false, !transparent, transparent);
         pic->setGeometry(at);
         if (name) pic->SetPicture(BitmapResource(name), name);
-        if (hint) pic->SetHint(hint);
+        if (hint) pic->SetHint(Tr("Saucers", hint));
         if (hidden) pic->hide();
         return pic;
     };
@@ -71,36 +83,37 @@ TSaucerForm::TSaucerForm(TForm1& form, TDifficultyForm& chooser)
     Bevel1 = new QFrame(Client);
     Bevel1->setGeometry(0, 0, 416, 230);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setAccessibleName(QStringLiteral("Play field"));
+    Bevel1->setAccessibleName(QTr("Saucers", "Play field"));
     BackgroundPic = picture("SPACE", {1, 1, 414, 228}, false, false, nullptr);
-    FarPlanet = picture("FARPLANET", {287, 21, 54, 40}, true, false, "Too far away to hit..");
-    SaucerPic = picture("UFO", {8, 8, 33, 32}, true, true, "Shoot him!");
-    Planet2 = picture("PLANET2", {288, 168, 45, 44}, true, false, "Don't hit Zibble planets!");
-    Planet = picture("PLANET1", {8, 72, 65, 64}, true, false, "Don't hit Zibble planets!");
+    FarPlanet = picture("FARPLANET", {287, 21, 54, 40}, true, false, QT_TRANSLATE_NOOP("Saucers", "Too far away to hit.."));
+    SaucerPic = picture("UFO", {8, 8, 33, 32}, true, true, QT_TRANSLATE_NOOP("Saucers", "Shoot him!"));
+    Planet2 = picture("PLANET2", {288, 168, 45, 44}, true, false, kDontHitPlanets);
+    Planet = picture("PLANET1", {8, 72, 65, 64}, true, false, kDontHitPlanets);
     BonusPic = picture("BONUS", {48, 8, 33, 36}, true, true, nullptr);
     Missile = picture("MISSILE", {384, 200, 27, 25}, true, true, nullptr);
-    Label5 = MakeLabel(Client, "Score:", 0, false);
-    Label6 = MakeLabel(Client, "00", 64, true);
+    Label5 = MakeLabel(Client, QTr("Saucers", "Score:"), 0, false);
+    Label6 = MakeLabel(Client, QStringLiteral("00"), 64, true);
     Label6->setMinimumWidth(50);  // its ground ends short of "Time left:"
-    Label7 = MakeLabel(Client, "Time left:", 120, false);
+    Label7 = MakeLabel(Client, QTr("Saucers", "Time left:"), 120, false);
     Label7->setMinimumWidth(90);
-    Label8 = MakeLabel(Client, "00 seconds", 216, true);
+    Label8 = MakeLabel(Client, Seconds(0, QStringLiteral("00")), 216, true);
     Label8->setMinimumWidth(100);
-    Label11 = MakeLabel(Client, "Level:", 328, false);
-    Label12 = MakeLabel(Client, "00", 392, true);
+    Label11 = MakeLabel(Client, QTr("Saucers", "Level:"), 328, false);
+    Label12 = MakeLabel(Client, QStringLiteral("00"), 392, true);
     Label12->setMinimumWidth(415 - 392);  // its ground ends at the window's edge
     Label5->setBuddy(Label6);  // each value is labelled by its caption for assistive technology
     Label7->setBuddy(Label8);
     Label11->setBuddy(Label12);
-    MissileReady = picture("MISSILEICON", {8, 184, 37, 37}, true, true, "1 Missile Available");
-    Name(BackgroundPic, "Space");
-    Name(FarPlanet, "Far planet");
-    Name(SaucerPic, "Saucer");
-    Name(Planet, "Big Zibble planet");
-    Name(Planet2, "Small Zibble planet");
-    Name(BonusPic, "Bonus saucer");
-    Name(Missile, "Missile");
-    Name(MissileReady, "Missile ready");
+    MissileReady =
+        picture("MISSILEICON", {8, 184, 37, 37}, true, true, QT_TRANSLATE_NOOP("Saucers", "1 Missile Available"));
+    Name(BackgroundPic, QTr("Saucers", "Space", "outer space, the play field's ground"));
+    Name(FarPlanet, QTr("Saucers", "Far planet"));
+    Name(SaucerPic, QTr("Saucers", "Saucer"));
+    Name(Planet, QTr("Saucers", "Big Zibble planet"));
+    Name(Planet2, QTr("Saucers", "Small Zibble planet"));
+    Name(BonusPic, QTr("Saucers", "Bonus saucer"));
+    Name(Missile, QTr("Saucers", "Missile"));
+    Name(MissileReady, QTr("Saucers", "Missile ready"));
 
     SaucerPic->OnMouseDown = [this](Qt::MouseButton b) { SaucerPicMouseDown(b); };
     BonusPic->OnMouseDown = [this](Qt::MouseButton b) { BonusPicMouseDown(b); };
@@ -181,7 +194,7 @@ void TSaucerForm::TimeScoreTimerTimer() {
     --TimeLeft;
     if (Score < 0) Score = 0;
     Label6->setText(QString::number(Score));
-    Label8->setText(QStringLiteral("%1 seconds").arg(TimeLeft));
+    Label8->setText(Seconds(TimeLeft, QString::number(TimeLeft)));
     Label12->setText(QString::number(Level));
     struct Step { int from, to, level, seconds; bool happiness; };
     static const Step steps[] = {{500, 999, 2, 5, false}, {1000, 1999, 3, 10, true},
@@ -202,7 +215,7 @@ void TSaucerForm::TimeScoreTimerTimer() {
         MoveTimer->SetEnabled(false);
         Running = false;
         SetCursor(CrHand);
-        f.platform.dialogs.Message("Your time's up!");
+        f.platform.dialogs.Message(Tr("Saucers", "Your time's up!"));
         f.pet.Happiness += Roll(2);
     }
 }

@@ -2,17 +2,24 @@
 
 #include "platform/Front.h"
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QtGlobal>
 
 namespace vz {
 
 namespace {
 const char* const kNames[] = {"BLUE", "RED", "GREEN", "PURPLE", "YELLOW"};
 const char* const kSounds[] = {"one.wav", "two.wav", "three.wav", "four.wav", "five.wav"};
-const char* const kSpoken[] = {"Blue planet", "Red planet", "Green planet", "Purple planet", "Yellow planet"};
+const char* const kSpoken[] = {QT_TRANSLATE_NOOP("Memory", "Blue planet"), QT_TRANSLATE_NOOP("Memory", "Red planet"),
+                               QT_TRANSLATE_NOOP("Memory", "Green planet"), QT_TRANSLATE_NOOP("Memory", "Purple planet"),
+                               QT_TRANSLATE_NOOP("Memory", "Yellow planet")};
+
+// Shown in place of the guesses left when none are.
+QString GameOver() { return QTr("Memory", "Game over!"); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char* colour) {
     auto* label = new QLabel(text, parent);
@@ -23,26 +30,27 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const char
     label->move(x, y);
     label->setMinimumWidth(80);
     // A value set later ("3", "Game over!") is not cut at its foot.
-    label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(), 0, QStringLiteral("Game over!")).height());
+    label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(), 0, GameOver()).height());
     return label;
 }
 }  // namespace
 
-TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234), f(form) {
+TMemoryForm::TMemoryForm(TForm1& form) : GameWindow(QTr("Memory", "Memory Planets"), 381, 234), f(form) {
     LaunchFrom(*f.MemoryBut, [this] { MemoryButClick(); });
     FixGround(Client, QColor(212, 208, 200));  // "Guesses left:" and its value, in no colour of their own, read on it
     setWindowIcon(form.windowIcon());
-    Help1 = AddHelp(QStringLiteral("&Help"), [this] { Help1Click(); });
+    Help1 = AddHelp(QTr("Memory", "&Help", "menu item; & marks the key"), [this] { Help1Click(); });
     auto planet = [this](int x, int y, int digit) {
         auto* pic = new Picture(Client, true, false, true);
         pic->move(x, y);
         pic->setEnabled(false);
         pic->OnClick = [this, digit] { PlanetClick(digit); };
         // Each planet is played by its digit, which runs left to right across the window.
-        const QString key = QStringLiteral("Key %1").arg(digit);
-        pic->SetPressable(QString::fromLatin1(kSpoken[digit - 1]));
-        pic->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kSpoken[digit - 1]), key.toLower()));
-        pic->setAccessibleDescription(key);
+        const QString spoken = QTr("Memory", kSpoken[digit - 1]);
+        pic->SetPressable(spoken);
+        pic->setToolTip(
+            QTr("Memory", "%1 (key %2)", "%1 is a planet, %2 the digit that plays it").arg(spoken, QString::number(digit)));
+        pic->setAccessibleDescription(QTr("Memory", "Key %1", "%1 is the digit that plays the planet").arg(digit));
         return pic;
     };
     red = planet(72, 56, 2);
@@ -50,15 +58,15 @@ TMemoryForm::TMemoryForm(TForm1& form) : GameWindow("Memory Planets", 381, 234),
     blue = planet(8, 152, 1);
     green = planet(136, 152, 3);
     yellow = planet(264, 152, 5);
-    Label1 = MakeLabel(Client, QStringLiteral("Length of sequence:"), 144, 8, "black");
+    Label1 = MakeLabel(Client, QTr("Memory", "Length of sequence:"), 144, 8, "black");
     Label1->adjustSize();
     Label2 = MakeLabel(Client, QString(), 264, 8, "black");
-    Label3 = MakeLabel(Client, QStringLiteral("Guesses left:"), 144, 24, nullptr);
+    Label3 = MakeLabel(Client, QTr("Memory", "Guesses left:"), 144, 24, nullptr);
     Label3->adjustSize();
     Label4 = MakeLabel(Client, QString(), 224, 24, nullptr);
     Label1->setBuddy(Label2);  // each value is labelled by its caption for assistive technology
     Label3->setBuddy(Label4);
-    Button1 = new QPushButton(QStringLiteral("Start Game"), Client);
+    Button1 = new QPushButton(QTr("Memory", "Start Game"), Client);
     Button1->setGeometry(8, 8, 105, 33);
     QFont big = Button1->font();
     big.setPointSize(14);
@@ -157,12 +165,12 @@ void TMemoryForm::CompareSequences() {
     if (at >= Sequence.size() || at >= Entered.size() || Sequence[at] != Entered[at]) {
         --GuessesLeft;
         Label4->setText(QString::number(GuessesLeft));
-        f.platform.dialogs.Message("Hmm, that's not it.");
+        f.platform.dialogs.Message(Tr("Memory", "Hmm, that's not it."));
         GrowSequence = false;
         CompareIndex = 0;
         if (GuessesLeft < 0) {
-            Label4->setText(QStringLiteral("Game over!"));
-            f.platform.dialogs.Message("Uh oh, you're out of guesses. Try again!");
+            Label4->setText(GameOver());
+            f.platform.dialogs.Message(Tr("Memory", "Uh oh, you're out of guesses. Try again!"));
             SeqLength = 3;
             f.platform.random.Randomize();
             Entered.clear();
@@ -178,7 +186,7 @@ void TMemoryForm::CompareSequences() {
         PlaySequence();
     }
     if (!Entered.empty() && Entered.size() == Sequence.size()) {
-        f.platform.dialogs.Message("Success!");
+        f.platform.dialogs.Message(Tr("Memory", "Success!"));
         if (SeqLength % 5 == 0 && SeqLength >= 5 && SeqLength <= 50) {
             f.pet.Happiness += 1;
             if (f.pet.Intelligence < 100.0f) f.pet.Intelligence = float(double(f.pet.Intelligence) + 1);

@@ -1,6 +1,7 @@
 #include "pet/Backups.h"
 
 #include "pet/PetState.h"
+#include "platform/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,12 @@ std::string PathIn(const std::string& workDir, const QString& name) {
     return (FolderOf(workDir) + QLatin1Char('/') + name).toStdString();
 }
 
-std::string Why(const std::string& what) { return what + ": " + std::strerror(errno); }
+// What failed, in the player's words, and the system's reason. errno is read
+// first: making the words may change it.
+std::string Why(const std::function<QString()>& what) {
+    const int error = errno;
+    return what().toStdString() + ": " + std::strerror(error);
+}
 
 // "Stats-n42-20261216-140501-123.TXT": the 42nd backup kept, and when. Earlier
 // versions wrote no number, and "-2", "-3" ... when two fell in one millisecond.
@@ -52,9 +58,9 @@ QDateTime ToDateTime(const LocalTime& t) {
     return QDateTime(QDate(t.Year, t.Month, t.Day), QTime(t.Hour, t.Minute, t.Second, t.Millisecond));
 }
 
-std::string StageName(const SavedStats& s) {
+QString StageName(const SavedStats& s) {
     const char* words = StageWords(ChooseStage(s.AgeHalfYears, s.Weight, s.Intelligence));
-    return words ? words : "unknown";
+    return words ? ShownStage(words) : QTr("Backups", "unknown", "the stage of life of a backup's pet");
 }
 
 bool IsRegular(const std::string& path) {
@@ -123,7 +129,7 @@ std::optional<std::string> LinkOrCopy(const std::string& from, const std::string
             if (ReadSmallFile(to, linked) && linked == text) return std::nullopt;
             ::unlink(to.c_str());  // the file changed under us: keep the text itself
         } else if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS) {
-            return Why("Cannot write " + to);
+            return Why([&] { return QTr("Backups", "Cannot write %1").arg(QString::fromStdString(to)); });
         }
     }
     return SaveWholeFile(SaveSteps::System(), to, text);
@@ -131,18 +137,21 @@ std::optional<std::string> LinkOrCopy(const std::string& from, const std::string
 }  // namespace
 
 std::optional<std::string> OpenBackupFolder(const std::string& workDir) {
-    const std::string folder = FolderOf(workDir).toStdString();
+    const QString shown = FolderOf(workDir);
+    const std::string folder = shown.toStdString();
+    const auto cannotOpen = [&] { return QTr("Backups", "Cannot open the folder %1").arg(shown); };
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) {
-        if (errno != ENOENT) return Why("Cannot open the folder " + folder);
+        if (errno != ENOENT) return Why(cannotOpen);
         // The pet's history is the player's own: the folder is private.
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Why("Cannot make the folder " + folder);
-        if (::lstat(folder.c_str(), &st) != 0) return Why("Cannot open the folder " + folder);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return Why([&] { return QTr("Backups", "Cannot make the folder %1").arg(shown); });
+        if (::lstat(folder.c_str(), &st) != 0) return Why(cannotOpen);
     }
-    if (S_ISLNK(st.st_mode)) return folder + " is a link, not a folder of its own";
-    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    if (S_ISLNK(st.st_mode)) return QTr("Backups", "%1 is a link, not a folder of its own").arg(shown).toStdString();
+    if (!S_ISDIR(st.st_mode)) return QTr("Backups", "%1 is not a folder").arg(shown).toStdString();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return Why("Cannot open the folder " + folder);
+    if (fd < 0) return Why(cannotOpen);
     if ((st.st_mode & 07777) != 0700) ::fchmod(fd, 0700);  // a read-only one says so at its first write
     ::close(fd);
     return std::nullopt;
@@ -214,7 +223,8 @@ std::optional<AdoptedCopy> AdoptRecoveryCopy(const std::string& workDir, const s
     }
     const QDateTime kept = QFileInfo(QString::fromStdString(path)).lastModified();
     const auto error = PlaceBackup(workDir, text, kept, [&](const std::string& to) -> std::optional<std::string> {
-        if (::rename(path.c_str(), to.c_str()) != 0) return Why("Cannot keep " + path);
+        if (::rename(path.c_str(), to.c_str()) != 0)
+            return Why([&] { return QTr("Backups", "Cannot keep %1").arg(QString::fromStdString(path)); });
         return std::nullopt;
     });
     if (error) return std::nullopt;  // left where it is: the next start tries again
@@ -255,16 +265,26 @@ void RemoveStaleBackupFiles(const std::string& workDir) {
 }
 
 std::string DescribeBackup(const Backup& b) {
-    const std::string when = b.Taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const QString when = b.Taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const SavedStats& s = b.Stats;
-    if (!s.Valid) return when + "  (changed or damaged since it was kept: cannot be restored)";
-    const std::string weight = QString::number(double(s.Weight), 'f', 2).toStdString() + " kg";
+    if (!s.Valid)
+        return QTr("Backups", "%1  (changed or damaged since it was kept: cannot be restored)",
+                   "%1 is when it was kept")
+            .arg(when)
+            .toStdString();
+    const QString weight = QTr("Backups", "%1 kg").arg(ShownNumber(double(s.Weight), 2));
     const int years = s.AgeHalfYears / 2;
-    const bool half = s.AgeHalfYears % 2 != 0;
-    const std::string age = std::to_string(years) + (years == 1 ? " year" : " years") + (half ? " and 6 months" : "");
+    const QString number = QString::number(years);
+    const QString age = s.AgeHalfYears % 2 != 0
+        ? (years == 1 ? QTr("Backups", "%1 year and 6 months") : QTr("Backups", "%1 years and 6 months")).arg(number)
+        : (years == 1 ? QTr("Backups", "%1 year") : QTr("Backups", "%1 years")).arg(number);
     const bool alive = LivesAtWeight(s.Weight);
-    return when + "  " + s.PetName + ", " + StageName(s) + ", " + age + ", " + weight + ", " +
-           (alive ? "alive" : "dead");
+    return QTr("Backups", "%1  %2, %3, %4, %5, %6",
+               "a backup in the restore list: when it was kept, the pet's name, stage of life, age, weight, "
+               "and alive or dead")
+        .arg(when, QString::fromStdString(s.PetName), StageName(s), age, weight,
+             alive ? QTr("Backups", "alive", "of a backup's pet") : QTr("Backups", "dead", "of a backup's pet"))
+        .toStdString();
 }
 
 }  // namespace vz

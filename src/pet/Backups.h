@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@
 namespace vz {
 
 // Why a kept backup is not restored: its file no longer holds what was kept.
+// Shown through Tr("Backups", kChangedBackup).
 inline constexpr const char* kChangedBackup =
-    "This backup was changed or damaged after it was kept, so it cannot be restored.";
+    QT_TRANSLATE_NOOP("Backups", "This backup was changed or damaged after it was kept, so it cannot be restored.");
 
 inline constexpr const char* kBackupFolder = "backups";
 

@@ -2,6 +2,7 @@
 
 #include "app/Comforts.h"
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ void LoseWeight(PetState& p, double kg) {
     const float after = float(double(p.Weight) - kg);
     if (after >= kLeastWeight) p.Weight = after;
 }
+
+// The waking pet's yawn, wherever it wakes.
+std::string Yawn() { return Tr("Life", "*YAWN*", "the pet yawns as it wakes"); }
 }  // namespace
 
 // ---- growth stages ------------------------------------------------------
@@ -54,13 +58,13 @@ void Stages::BabyStuff() {
     f.PicPitch1.reset();  // a baby has no pitching pictures: none of an older stage may remain
     f.PicPitch2.reset();
     f.FoodButton->SetGlyph(BitmapResource("CEREAL"), 3, "CEREAL");
-    f.FoodButton->SetHint("Oatmeal Cereal");
+    f.FoodButton->SetHint(Tr("Life", "Oatmeal Cereal"));
     f.TreatButton->SetGlyph(BitmapResource("ICECREAM"), 3, "ICECREAM");
-    f.TreatButton->SetHint("Ice-cream cone");
+    f.TreatButton->SetHint(Tr("Life", "Ice-cream cone"));
     f.DrinkButton->SetGlyph(BitmapResource("MILK"), 3, "MILK");
-    f.DrinkButton->SetHint("Fresh Milk");
+    f.DrinkButton->SetHint(Tr("Life", "Fresh Milk"));
     f.CleanButton->SetGlyph(BitmapResource("CLEANEM1"), 3, "CLEANEM1");
-    f.CleanButton->SetHint("Clean Zibble's Diaper");
+    f.CleanButton->SetHint(Tr("Life", "Clean Zibble's Diaper"));
     f.pet.Stage = kBaby;
     f.pet.BedHour = 19;
     f.pet.WakeHour = 8;
@@ -73,13 +77,13 @@ void Stages::BabyStuff() {
 namespace {
 void OlderButtons(TForm1& f) {
     f.FoodButton->SetGlyph(BitmapResource("BURGER"), 3, "BURGER");
-    f.FoodButton->SetHint("Monolith Burger");
+    f.FoodButton->SetHint(Tr("Life", "Monolith Burger"));
     f.TreatButton->SetGlyph(BitmapResource("ICELOLLY"), 3, "ICELOLLY");
-    f.TreatButton->SetHint("Ice-cream lolly");
+    f.TreatButton->SetHint(Tr("Life", "Ice-cream lolly"));
     f.DrinkButton->SetGlyph(BitmapResource("COLA"), 1, "COLA");
-    f.DrinkButton->SetHint("Cosmic Cola");
+    f.DrinkButton->SetHint(Tr("Life", "Cosmic Cola"));
     f.CleanButton->SetGlyph(BitmapResource("CLEANEM2"), 3, "CLEANEM2");
-    f.CleanButton->SetHint("Give Zibble a shower");
+    f.CleanButton->SetHint(Tr("Life", "Give Zibble a shower"));
 }
 }  // namespace
 
@@ -114,9 +118,9 @@ void Stages::AdultStuff() {
     f.pet.IsGone = true;
     f.pet.IsBusy = true;
     OlderButtons(f);  // the room keeps the things the pet grew up with, not blank buttons
-    f.SetStatus(kGrownUpHint);
+    f.SetStatus(Tr("Life", kGrownUpHint));
     f.Movie->SetFileName("endmovie.avi");
-    f.pet.Stage = "citizen on his homeworld";
+    f.pet.Stage = kHomeworld;
     f.Movie->resize(f.Movie->width(), 163);
     f.Movie->Play(1, 30, 1);
 }
@@ -258,7 +262,8 @@ void EventTick::TimerEventTimer() {
             f.sleep.FallAsleep();
         if (p.HasHiccups) {
             if (rnd.Roll(5) == 0) f.platform.sound.Play("hiccup.wav");
-            f.SetStatus("Hic!", StatusLine::Repeat::Quiet);  // said when the hiccups begin, not on every tick
+            // Said when the hiccups begin, not on every tick.
+            f.SetStatus(Tr("Life", "Hic!", "the pet has the hiccups"), StatusLine::Repeat::Quiet);
         }
     }();
     if (p.HungerLevel > 3) p.HungerLevel = 3;
@@ -270,7 +275,7 @@ void EventTick::ApplyEvent(int r) {
     switch (r) {
         case 0:
         case 1:
-            RaiseAlert(kAlert, "I'm hungry!");
+            RaiseAlert(kAlert, Tr("Life", "I'm hungry!"));
             p.HungerLevel += 1 + rnd.Roll(3);
             f.Image2->show();
             p.IsHungry = true;
@@ -278,20 +283,21 @@ void EventTick::ApplyEvent(int r) {
         case 2:
         case 3:
             if (p.IsThirsty) break;
-            RaiseAlert(kAlert, "I'm thirsty!");
+            RaiseAlert(kAlert, Tr("Life", "I'm thirsty!"));
             f.Image3->show();
             p.IsThirsty = true;
             break;
         case 4:
             if (p.IsDirty) break;
-            RaiseAlert("poo.wav", p.Stage == kBaby ? "I need a new diaper!" : "I think I need a shower!");
+            RaiseAlert("poo.wav",
+                       p.Stage == kBaby ? Tr("Life", "I need a new diaper!") : Tr("Life", "I think I need a shower!"));
             if (p.Stage == kBaby) LoseWeight(p, 0.05);
             f.Image7->show();
             p.IsDirty = true;
             break;
         case 6:
             if (p.IsIll) break;
-            RaiseAlert(kAlert, "I am ill!");
+            RaiseAlert(kAlert, Tr("Life", "I am ill!"));
             p.Happiness -= rnd.Roll(2);
             LoseWeight(p, 0.05);
             f.Image4->show();
@@ -338,32 +344,35 @@ void Needs::HungryTimerTimer() {
     if (p.Invulnerable || p.IsGone) return;
     f.TimerEvent->SetEnabled(false);
     f.ShowPicture(f.PicWeak);
-    f.tick.RaiseAlert(kAlert, "I'm very weak from hunger..");
+    f.tick.RaiseAlert(kAlert, Tr("Life", "I'm very weak from hunger.."));
     p.Happiness -= f.platform.random.Roll(3);
     p.IsWeak = true;
     p.Weight = float(double(p.Weight) - 2.0);
     if (!LivesAtWeight(p.Weight)) {
         KillPet();
-        f.platform.dialogs.Information("Your alien has died from hunger! Make sure he is well fed next time!");
+        f.platform.dialogs.Information(
+            Tr("Life", "Your alien has died from hunger! Make sure he is well fed next time!"));
     }
 }
 
 void Needs::ThirstyTimerTimer() {
     if (f.pet.Invulnerable || f.pet.IsGone) return;
     KillPet();
-    f.platform.dialogs.Information("Your alien has died from thirst! He isn't a camel you know!");
+    f.platform.dialogs.Information(Tr("Life", "Your alien has died from thirst! He isn't a camel you know!"));
 }
 
 void Needs::SickTimerTimer() {
     if (f.pet.Invulnerable || f.pet.IsGone) return;
     KillPet();
-    f.platform.dialogs.Information("Your alien has died from illness! Try and take better care of him next time! ");
+    f.platform.dialogs.Information(
+        Tr("Life", "Your alien has died from illness! Try and take better care of him next time! "));
 }
 
 void Needs::FilthyTimerTimer() {
     if (f.pet.IsGone) return;
     KillPet();
-    f.platform.dialogs.Information("Your alien has died from contamination! Clean his diapers next time!");
+    f.platform.dialogs.Information(
+        Tr("Life", "Your alien has died from contamination! Clean his diapers next time!"));
 }
 
 void Needs::KillPet() {
@@ -384,8 +393,8 @@ void Needs::KillPet() {
     // No animation or game in the room outlives the pet: it would hide "DEAD" or outlast a reset.
     f.EndLife();
     f.Image1->SetPicture(BitmapResource("DEAD"), "DEAD");
-    f.Image1->SetHint("Rest In Peace");
-    f.SetStatus(kDeadHint);  // the way on, as the grown-up's room says it; the caller's box follows
+    f.Image1->SetHint(Tr("Life", "Rest In Peace"));
+    f.SetStatus(Tr("Life", kDeadHint));  // the way on, as the grown-up's room says it; the caller's box follows
 }
 
 // ---- sleep --------------------------------------------------------------
@@ -418,13 +427,13 @@ void Sleep::SleepTimerTimer() {
         p.IsAsleep = false;
         f.TimerEvent->SetEnabled(true);
         f.SleepTimer->SetEnabled(false);
-        f.SetStatus("*YAWN*");
+        f.SetStatus(Yawn());
         f.platform.sound.Play("sYawn.wav");
     }
     if (p.IsNapping) {
         ++p.SleepCounter;
         if (p.SleepCounter >= p.NapLength) {
-            f.SetStatus("*YAWN*");
+            f.SetStatus(Yawn());
             Wake();
         }
     }

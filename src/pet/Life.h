@@ -1,6 +1,7 @@
 #pragma once
 // The pet's life: growth stages, mood and speech, the event tick, needs and
 // death, and the sleep cycle.
+#include <QtGlobal>
 #include <string>
 
 namespace vz {
@@ -8,10 +9,13 @@ namespace vz {
 class TForm1;
 
 // What the room says once its pet has grown up and gone home, or has died.
-inline constexpr const char* kGrownUpHint = "All grown up! Options > Reset Zibble for a new pet";
-inline constexpr const char* kDeadHint = "Your Zibble has died. Options > Reset Zibble for a new pet";
+// These three are kept in English and shown through Tr("Life", ...).
+inline constexpr const char* kGrownUpHint =
+    QT_TRANSLATE_NOOP("Life", "All grown up! Options > Reset Zibble for a new pet");
+inline constexpr const char* kDeadHint =
+    QT_TRANSLATE_NOOP("Life", "Your Zibble has died. Options > Reset Zibble for a new pet");
 // What a gone pet answers to anything asked of it.
-inline constexpr const char* kResetYourZibble = "You have to reset your Zibble..";
+inline constexpr const char* kResetYourZibble = QT_TRANSLATE_NOOP("Life", "You have to reset your Zibble..");
 
 class Stages {
 public:

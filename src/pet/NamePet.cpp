@@ -1,6 +1,7 @@
 #include "pet/NamePet.h"
 
 #include "app/Zibble.h"
+#include "platform/Language.h"
 #include "platform/Resources.h"
 #include "platform/widgets/Controls.h"
 
@@ -9,6 +10,12 @@
 #include <QKeyEvent>
 
 namespace vz {
+
+std::string PetHint(const std::string& petName) {
+    return QTr("Name", "This is %1", "the pet's hint: %1 is its name")
+        .arg(QString::fromStdString(petName))
+        .toStdString();
+}
 
 QString WithoutControlCharacters(const QString& text) {
     QString clean;
@@ -19,7 +26,7 @@ QString WithoutControlCharacters(const QString& text) {
 
 TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     OnChosen(f.RenameZibble1, *this, [this] { RenameZibble1Click(); });
-    setWindowTitle(QStringLiteral("Enter a name for your new pet:"));
+    setWindowTitle(QTr("Name", "Enter a name for your new pet:"));
     // No border icons: only the confirmation closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(295, 179);
@@ -38,10 +45,10 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     Label2->setPalette(blue);
     Label2->move(24, 24);
     Label2->adjustSize();
-    Label1 = new QLabel(QStringLiteral("by Zibble Games"), this);
+    Label1 = new QLabel(QTr("Name", "by Zibble Games"), this);
     Label1->move(32, 80);
     Label1->adjustSize();
-    Label3 = new QLabel(QStringLiteral("Please enter a name for your pet Zibble:"), this);
+    Label3 = new QLabel(QTr("Name", "Please enter a name for your pet Zibble:"), this);
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
@@ -52,22 +59,22 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
     Image1->SetPicture(BitmapResource("NAMEPET"), "NAMEPET");
     TypeHere = new QLineEdit(QStringLiteral("Oobja"), this);
     TypeHere->setGeometry(16, 128, 105, 21);
-    TypeHere->setAccessibleName(QStringLiteral("Name for your pet"));
+    TypeHere->setAccessibleName(QTr("Name", "Name for your pet"));
     Label3->setBuddy(TypeHere);
-    Image1->setAccessibleName(QStringLiteral("Zibble"));
-    bevel->setAccessibleName(QStringLiteral("Frame"));
+    Image1->setAccessibleName(QTr("Name", "Zibble", "the picture of a Zibble, as a screen reader names it"));
+    bevel->setAccessibleName(QTr("Name", "Frame", "the frame around the dialog, as a screen reader names it"));
     // The name is one line of the statistics file: a pasted line break or other
     // control character would split it.
     connect(TypeHere, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString clean = WithoutControlCharacters(text);
         if (clean != text) TypeHere->setText(clean);
     });
-    Button1 = new QPushButton(QStringLiteral("Okay! Let's go!!"), this);
+    Button1 = new QPushButton(QTr("Name", "Okay! Let's go!!"), this);
     Button1->setGeometry(127, 128, 90, 21);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     Button1->setFocusPolicy(Qt::ClickFocus);
-    Button2 = new QPushButton(QStringLiteral("&Random"), this);
+    Button2 = new QPushButton(QTr("Name", "&Random", "a button that picks a name; & marks the key"), this);
     Button2->setGeometry(224, 128, 57, 21);
     Button2->setAutoDefault(false);
     Button2->setFocusPolicy(Qt::ClickFocus);
@@ -76,7 +83,7 @@ TInputName::TInputName(TForm1& form) : QDialog(nullptr), f(form) {
 }
 
 void TInputName::RenameZibble1Click() {
-    if (!f.platform.dialogs.AskYesNo("Are you sure you want to reset your Virtual Zibble?")) return;
+    if (!f.platform.dialogs.AskYesNo(Tr("Name", "Are you sure you want to reset your Virtual Zibble?"))) return;
     f.files.KeepCurrentPet();  // a reset answered Yes by mistake can be undone
     f.EndLife();               // whatever the old pet was doing ends here, and reaches no new pet
     f.TimerEvent->SetEnabled(false);
@@ -107,7 +114,7 @@ void TInputName::Button1Click() {
     p.IsGone = false;
     f.stages.BabyStuff();
     p.PetName = WithoutControlCharacters(TypeHere->text()).toStdString();
-    f.Image1->SetHint("This is " + p.PetName);
+    f.Image1->SetHint(PetHint(p.PetName));
     hide();
     FormClose();
     f.show();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <string>
 
 namespace vz {
 
@@ -15,6 +16,9 @@ inline constexpr std::array<const char*, 20> kRandomNames = {
     "Oobja",      "Gumdrop", "Scotty",   "McDoodle", "SpacePumpkin", "Elroy",   "Astro",
     "Foodie",     "Dipsy",   "Peppermint", "Fruitcake", "Blopsy",    "Lala",    "Greenbean",
     "TinkyWinky", "Spamboy", "SpaceDonut", "Q.T.",   "E.T.",         "Bullfrog"};
+
+// The pet's hint in the room, "This is" and its name.
+std::string PetHint(const std::string& petName);
 
 // Text without line breaks, tabs or other control characters.
 QString WithoutControlCharacters(const QString& text);

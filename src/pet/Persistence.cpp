@@ -3,9 +3,11 @@
 #include "app/Zibble.h"
 #include "pet/Backups.h"
 #include "pet/StatsFormat.h"
+#include "platform/Language.h"
 #include "platform/MediaFile.h"
 #include "platform/Resources.h"
 
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +45,17 @@ int Persistence::LoadStats(bool keepBackup) {
     const auto tellRecovered = [&] {
         if (!recovered) return;
         f.platform.dialogs.Message(
-            "Virtual Zibble did not end properly last time, so your pet's last moments were not saved. " +
-            recovered->PetName + " as it was at " +
-            recovered->Kept.toString(QStringLiteral("HH:mm, d MMMM")).toStdString() +
-            " is kept: to bring it back, choose the newest save in Options > Restore a backup.");
+            QTr("Files",
+                "Virtual Zibble did not end properly last time, so your pet's last moments were not saved. %1 as it "
+                "was at %2 is kept: to bring it back, choose the newest save in Options > Restore a backup.",
+                "%1 is the pet's name, %2 the time it was kept")
+                .arg(QString::fromStdString(recovered->PetName),
+                     QLocale().toString(recovered->Kept, QTr("Files", "HH:mm, d MMMM", "a date format; the month in words")))
+                .toStdString());
     };
     if (!exists) {
         f.platform.dialogs.Error(
-            "Warning, the statistics file (stats.txt) cannot be found.\rYour pet will have to be reset!");
+            Tr("Files", "Warning, the statistics file (stats.txt) cannot be found.\rYour pet will have to be reset!"));
         p.PetName = kNoPetName;
         f.FormCloseQuery();  // the room is not shown yet: this only writes both files
         tellRecovered();
@@ -66,15 +71,18 @@ int Persistence::LoadStats(bool keepBackup) {
         f.TimerEvent->SetEnabled(false);
         if (read)
             if (const auto error = KeepDamagedStats(f.WorkDir, StatsPath(), text)) BackupTrouble(*error);
-        std::string box = "The data in the statistics file has been corrupted. The statistics will have to be reset.";
+        std::string box =
+            Tr("Files", "The data in the statistics file has been corrupted. The statistics will have to be reset.");
         for (const Backup& b : ListBackups(f.WorkDir))
             if (b.Stats.Valid) {
-                box += "\rAn earlier save of your pet can be brought back with Options > Restore a backup.";
+                box += "\r" +
+                       Tr("Files", "An earlier save of your pet can be brought back with Options > Restore a backup.");
                 break;
             }
         f.platform.dialogs.Error(box);
-        f.platform.dialogs.Message("The checksum in the file was " + std::to_string(s.StoredCheck) +
-                                   " while the calculated one is " + std::to_string(s.ComputedCheck));
+        f.platform.dialogs.Message(QTr("Files", "The checksum in the file was %1 while the calculated one is %2")
+                                       .arg(QString::number(s.StoredCheck), QString::number(s.ComputedCheck))
+                                       .toStdString());
         ResetStats();
         f.TimerEvent->SetEnabled(true);
     }
@@ -94,8 +102,11 @@ void Persistence::BackupTrouble(const std::string& error) {
     std::fprintf(stderr, "Virtual Zibble: no backup of the pet was kept: %s\n", error.c_str());
     if (toldTrouble_ || quiet_) return;
     toldTrouble_ = true;
-    f.platform.dialogs.Error("No backup of your pet can be kept: " + error +
-                             ".\rYour pet is still saved as always; Options > Restore a backup has nothing new.");
+    f.platform.dialogs.Error(QTr("Files", "No backup of your pet can be kept: %1.\rYour pet is still saved as always; "
+                                          "Options > Restore a backup has nothing new.",
+                                 "%1 says what went wrong")
+                                 .arg(QString::fromStdString(error))
+                                 .toStdString());
 }
 
 std::optional<std::string> Persistence::KeepCurrentPet(bool tellTrouble) {

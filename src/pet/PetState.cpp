@@ -1,5 +1,9 @@
 #include "pet/PetState.h"
 
+#include "platform/Language.h"
+
+#include <initializer_list>
+
 namespace vz {
 
 void ResetStatistics(PetState& pet) {
@@ -21,6 +25,12 @@ const char* StageWords(StageKind stage) {
         case StageKind::None: break;
     }
     return nullptr;
+}
+
+QString ShownStage(const std::string& stage) {
+    for (const char* words : {kBaby, kKid, kTeenager, kGrownUp, kHomeworld})
+        if (stage == words) return QTr("Pet", words);
+    return QString::fromStdString(stage);
 }
 
 StageKind ChooseStage(int age, float weight, float intelligence) {

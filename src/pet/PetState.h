@@ -1,6 +1,9 @@
 #pragma once
 // The one pet record. Every part of the game reads and writes it in place.
+#include <QtGlobal>
 #include <string>
+
+class QString;
 
 namespace vz {
 
@@ -62,13 +65,23 @@ void ResetStatistics(PetState& pet);
 enum class StageKind { None, Baby, Kid, Teen, Adult };
 
 // A living pet's stage in its record, the words its report and the backups show.
-inline constexpr char kBaby[] = "baby";
-inline constexpr char kKid[] = "kid";
-inline constexpr char kTeenager[] = "teenager";
+//: A stage of the pet's life, as in "Zorg is currently a baby"
+inline constexpr char kBaby[] = QT_TRANSLATE_NOOP("Pet", "baby");
+//: A stage of the pet's life, as in "Zorg is currently a kid"
+inline constexpr char kKid[] = QT_TRANSLATE_NOOP("Pet", "kid");
+//: A stage of the pet's life, as in "Zorg is currently a teenager"
+inline constexpr char kTeenager[] = QT_TRANSLATE_NOOP("Pet", "teenager");
 // A grown-up pet has left the room: its stage is named only in the backups' list.
-inline constexpr char kGrownUp[] = "grown up";
-// The words of a stage; null for none.
+//: A stage of the pet's life, as the list of backups names it
+inline constexpr char kGrownUp[] = QT_TRANSLATE_NOOP("Pet", "grown up");
+// The record's stage once the grown-up pet has gone home.
+//: A stage of the pet's life, as in "Zorg is currently a citizen on his homeworld"
+inline constexpr char kHomeworld[] = QT_TRANSLATE_NOOP("Pet", "citizen on his homeworld");
+// The words of a stage; null for none. They are the record's, compared by the game.
 const char* StageWords(StageKind stage);
+// A stage's words as the player reads them, in the player's language; words
+// that are no stage are shown as they are.
+QString ShownStage(const std::string& stage);
 
 // The stage a pet of this age, weight and intelligence is loaded as at start-up.
 // Past 100 half-years a pet is judged as in the last row: a teenager that never

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Language.h"
 #include "platform/SafeFile.h"
 
 #include <QHBoxLayout>
@@ -61,9 +62,9 @@ QString HelpPageHtml(const HelpPage& page) {
 }
 
 HelpWindow::HelpWindow() : topics_(new QListWidget(this)), text_(new QTextBrowser(this)) {
-    setWindowTitle(QStringLiteral("Virtual Zibble Help"));
-    topics_->setAccessibleName(QStringLiteral("Topics"));
-    text_->setAccessibleName(QStringLiteral("Help text"));
+    setWindowTitle(QTr("Help", "Virtual Zibble Help"));
+    topics_->setAccessibleName(QTr("Help", "Topics"));
+    text_->setAccessibleName(QTr("Help", "Help text"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(topics_, 1);
     layout->addWidget(text_, 3);
@@ -81,8 +82,8 @@ void HelpWindow::Open(const std::string& path, int context) {
         if (ReadRegularFile(path, kMaxHelpFileBytes, bytes) == FileRead::Ok)
             pages_ = ParseHelp(QString::fromUtf8(bytes));
         if (pages_.empty())
-            pages_.push_back({0, QStringLiteral("Help"),
-                              QStringLiteral("The help file zibble.hlp cannot be found.")});
+            pages_.push_back({0, QTr("Help", "Help", "the title of the one page shown when there is no help file"),
+                              QTr("Help", "The help file zibble.hlp cannot be found.")});
         loaded_ = path;
         topics_->clear();
         for (const HelpPage& p : pages_) topics_->addItem(p.Title);

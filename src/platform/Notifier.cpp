@@ -1,5 +1,7 @@
 #include "platform/Notifier.h"
 
+#include "platform/Language.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -28,8 +30,9 @@ void Notifier::Post(const QString& text) {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("virtual-zibble"));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    const QString show = QTr("Dialogs", "Show", "a notification's action: brings the game's window to the front");
     call << QStringLiteral("Virtual Zibble") << shown_ << QStringLiteral("virtual-zibble") << text << QString()
-         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << -1;
+         << QStringList{QStringLiteral("default"), show} << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;

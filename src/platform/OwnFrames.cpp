@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "platform/Language.h"
 #include "platform/Wayland.h"
 
 namespace vz {
@@ -50,16 +51,17 @@ public:
     explicit TitleStrip(QWidget& window) : QWidget(&window) {
         setObjectName(QLatin1String(kStripName));
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(QStringLiteral("Title bar"));
+        setAccessibleName(QTr("Dialogs", "Title bar"));
         const Qt::WindowFlags flags = window.windowFlags();
         // Without the customize hint a window asks for the window system's usual buttons.
         const bool usual = !(flags & Qt::CustomizeWindowHint);
         if ((usual && window.windowType() == Qt::Window) || (flags & Qt::WindowMinimizeButtonHint)) {
-            buttons_.push_back(StripButton(*this, QStringLiteral("Minimize"), false));
+            buttons_.push_back(
+                StripButton(*this, QTr("Dialogs", "Minimize", "a button of a window's title bar"), false));
             connect(buttons_.back(), &QToolButton::clicked, &window, &QWidget::showMinimized);
         }
         if (usual || (flags & Qt::WindowCloseButtonHint)) {
-            buttons_.push_back(StripButton(*this, QStringLiteral("Close"), true));
+            buttons_.push_back(StripButton(*this, QTr("Dialogs", "Close", "a button of a window's title bar"), true));
             connect(buttons_.back(), &QToolButton::clicked, &window, &QWidget::close);
         }
         window.installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "platform/Front.h"
 
 #include "platform/HelpWindow.h"
+#include "platform/Language.h"
 #include "platform/MediaFile.h"
 #include "platform/Notifier.h"
 #include "platform/Resources.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -501,9 +503,21 @@ void QtScreen::Notify(const std::string& words) {
 
 // ---- all together -------------------------------------------------------
 
+namespace {
+// The help in the language the game speaks (zibble.de.hlp), where there is one.
+std::string HelpPath(const std::string& workDir) {
+    const QString language = ShownLanguage();
+    if (language != QLatin1String("en")) {
+        const std::string own = MediaPath(workDir, "zibble." + language.toStdString() + ".hlp");
+        if (QFileInfo(QString::fromStdString(own)).isFile()) return own;
+    }
+    return MediaPath(workDir, "zibble.hlp");
+}
+}  // namespace
+
 RealPlatform::RealPlatform(const std::string& workDir)
     : sound_(workDir),
-      help_(MediaPath(workDir, "zibble.hlp")),
+      help_(HelpPath(workDir)),
       platform_{clock_, timers_, waiter_, random_, sound_, dialogs_, cursors_, help_, video_, screen_} {}
 
 }  // namespace vz

@@ -1,7 +1,10 @@
 #include "platform/SafeFile.h"
 
+#include "platform/Language.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -114,6 +117,17 @@ SaveSteps SaveSteps::System() {
     return s;
 }
 
+namespace {
+// The error of a save's step, as the player reads it in a box: "Cannot write <path>: <why>".
+constexpr const char* kCannotWrite = QT_TRANSLATE_NOOP("Files", "Cannot write %1: %2");
+constexpr const char* kCannotReplace = QT_TRANSLATE_NOOP("Files", "Cannot replace %1: %2");
+
+std::string FailedStep(const char* step, const std::string& path, int code) {
+    const QString why = QString::fromLocal8Bit(std::strerror(code));
+    return QTr("Files", step).arg(QString::fromStdString(path), why).toStdString();
+}
+}  // namespace
+
 bool SaveError::ForRoom() const { return Code == ENOSPC || Code == EDQUOT; }
 
 std::optional<std::string> SaveWholeFile(const SaveSteps& steps, const std::string& path, const std::string& text,
@@ -126,10 +140,13 @@ std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& pat
                                   mode_t mode, const std::function<void()>& beforeReplace) {
     std::string temp = path + ".XXXXXX";
     const int fd = steps.Create(temp.data());
-    if (fd < 0) return SaveError{std::string("Cannot write ") + path + ": " + std::strerror(errno), errno};
+    if (fd < 0) {
+        const int code = errno;
+        return SaveError{FailedStep(kCannotWrite, path, code), code};
+    }
     const auto fail = [&](const char* step) {
         const int code = errno;
-        SaveError error{std::string("Cannot ") + step + " " + path + ": " + std::strerror(code), code};
+        SaveError error{FailedStep(step, path, code), code};
         ::unlink(temp.c_str());
         return error;
     };
@@ -141,20 +158,20 @@ std::optional<SaveError> SaveFile(const SaveSteps& steps, const std::string& pat
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;
-            const SaveError error = fail("write");
+            const SaveError error = fail(kCannotWrite);
             steps.Close(fd);
             return error;
         }
         done += std::size_t(n);
     }
     if (steps.Sync(fd) != 0) {
-        const SaveError error = fail("write");
+        const SaveError error = fail(kCannotWrite);
         steps.Close(fd);
         return error;
     }
-    if (steps.Close(fd) != 0) return fail("write");
+    if (steps.Close(fd) != 0) return fail(kCannotWrite);
     if (beforeReplace) beforeReplace();
-    if (steps.Rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
+    if (steps.Rename(temp.c_str(), path.c_str()) != 0) return fail(kCannotReplace);
     return std::nullopt;
 }
 

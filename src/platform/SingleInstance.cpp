@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Language.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -109,8 +111,8 @@ SingleInstance::SingleInstance(const QString& title) {
     const QString name = MarkerName(title);
     const QString dir = GuardFolder();
     if (dir.isEmpty()) {
-        problem_ = QStringLiteral("There is no private folder for the marker that keeps a second copy of the "
-                                  "game from starting, so more than one copy can run.");
+        problem_ = QTr("Launcher", "There is no private folder for the marker that keeps a second copy of the "
+                                   "game from starting, so more than one copy can run.");
         qWarning("%s", qPrintable(problem_));
         return;
     }
@@ -121,8 +123,9 @@ SingleInstance::SingleInstance(const QString& title) {
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(200)) {
         if (lock_->error() != QLockFile::LockFailedError) {
-            problem_ = QStringLiteral("The marker that keeps a second copy of the game from starting cannot be "
-                                      "made in %1, so more than one copy can run.").arg(dir);
+            problem_ = QTr("Launcher", "The marker that keeps a second copy of the game from starting cannot be "
+                                       "made in %1, so more than one copy can run.")
+                           .arg(dir);
             qWarning("%s", qPrintable(problem_));
             return;
         }
@@ -131,8 +134,9 @@ SingleInstance::SingleInstance(const QString& title) {
             qint64 pid = 0;
             QString host, app;
             lock_->getLockInfo(&pid, &host, &app);
-            problem_ = QStringLiteral("Another copy of the game is running (process %1) but does not answer.\n"
-                                      "Close it or end that process, then start the game again.").arg(pid);
+            problem_ = QTr("Launcher", "Another copy of the game is running (process %1) but does not answer.\n"
+                                       "Close it or end that process, then start the game again.")
+                           .arg(pid);
             qWarning("%s", qPrintable(problem_));
         }
         return;

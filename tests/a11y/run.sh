@@ -4,13 +4,16 @@
 # AT-SPI bus; atspi_play.py then finds the room by name and plays through it.
 # With "orca", the Orca screen reader runs in that session with its debug log,
 # and orca_play.py plays a first run and a saved teenager and checks what Orca says.
-# Usage: run.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY [orca]
+# With "german", the game runs on a German desktop (LANG=de_DE.UTF-8, the
+# locale built here) and language_play.py checks its texts against the German
+# translation file; the saved pet keeps the file's decimal points.
+# Usage: run.sh GAME_BINARY MEDIA_DIR WRITE_STATS_BINARY [orca|german SOURCE_DIR]
 set -euo pipefail
 self="$(realpath "$0")"
 here="$(dirname "$self")"
 
 if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
-  bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"; mode="${4:-}"
+  bin="$(realpath "$1")"; media="$(realpath "$2")"; write_stats="$(realpath "$3")"; mode="${4:-}"; source_dir="${5:-}"
   tmp="$(mktemp -d)"
   xvfb=""; wm=""
   cleanup() {
@@ -32,7 +35,7 @@ if [ "${VZ_A11Y_INSIDE:-}" != 1 ]; then
   source "$here/../lib/windows.sh"
   start_x "$tmp" || { echo "a11y FAILED: the X server or its window manager did not start"; exit 1; }
   status=0
-  VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" VZ_A11Y_MODE="$mode" VZ_WRITE_STATS="$write_stats" \
+  VZ_A11Y_INSIDE=1 VZ_A11Y_TMP="$tmp" VZ_A11Y_MODE="$mode" VZ_WRITE_STATS="$write_stats" VZ_SOURCE_DIR="$source_dir" \
     timeout -k 5 200 dbus-run-session -- bash "$self" "$bin" || status=$?
   if [ "$status" != 0 ]; then
     echo "a11y FAILED (status $status)"; echo "--- game output:"; cat "$tmp/game.log" 2>/dev/null || true
@@ -91,6 +94,26 @@ if [ "${VZ_A11Y_MODE:-}" = orca ]; then
   orca=""
   /usr/bin/python3 "$here/orca_play.py" check --expected "$tmp/expected.json" --orca-log "$tmp/orca.log"
   echo "orca passed"
+  exit 0
+fi
+if [ "${VZ_A11Y_MODE:-}" = german ]; then
+  mkdir -p "$tmp/locales"
+  localedef -i de_DE -f UTF-8 "$tmp/locales/de_DE.UTF-8" 2>/dev/null || [ -d "$tmp/locales/de_DE.UTF-8" ] ||
+    { echo "language FAILED: no German locale could be built (package locales)"; exit 1; }
+  # env execs the game in its own process: $! is the game.
+  LOCPATH="$tmp/locales" LANG=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+    start_at "$noon" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC "$bin" >"$tmp/game.log" 2>&1
+  game=$!
+  /usr/bin/python3 "$here/language_play.py" --pid "$game" --translation "$VZ_SOURCE_DIR/translations/zibble_de.ts" \
+    --work "$tmp/work"
+  wait_gone "$game" 10 || { echo "language FAILED: the game did not end after its room was closed"; exit 1; }
+  wait "$game" || { echo "language FAILED: the game ended with an error"; exit 1; }
+  game=""
+  # Saved with the file's own decimal points, as on any desktop.
+  grep -Eq '^ *[0-9]+\.[0-9]{2}$' <(sed -n 2p "$tmp/work/Stats.TXT" | tr -d '\r') &&
+    grep -Eq '^ *[0-9]+\.[0-9]{2}$' <(sed -n 4p "$tmp/work/Stats.TXT" | tr -d '\r') ||
+    { echo "language FAILED: the saved pet's numbers: $(head -n 4 "$tmp/work/Stats.TXT" | tr '\r\n' '  ')"; exit 1; }
+  echo "language passed"
   exit 0
 fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy start_at "$noon" "$bin" >"$tmp/game.log" 2>&1

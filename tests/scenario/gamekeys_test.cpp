@@ -10,6 +10,7 @@
 #include "games/memory.h"
 #include "pet/NamePet.h"
 #include "platform/HelpWindow.h"
+#include "platform/Language.h"
 #include "platform/widgets/Access.h"
 
 #include <QAccessible>
@@ -21,6 +22,10 @@
 #include <QStyleFactory>
 #include <functional>
 #include <QTest>
+#include <QTranslator>
+#include <QMenu>
+#include <QRegularExpression>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -366,6 +371,41 @@ QString TextOf(QWidget* w) {
     return QString();
 }
 
+// A text a label or button of the window shows, the room it has and the room it needs.
+struct ShownText {
+    QWidget* widget;
+    QString text;  // without its access key's mark
+    QRect room, needed;
+    bool Whole() const { return needed.width() <= room.width() && needed.height() <= room.height(); }
+};
+
+std::vector<ShownText> ShownTexts(QWidget& window) {
+    window.grab();  // measured as painted: a text too long for its box is drawn smaller
+    std::vector<ShownText> shown;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        QString text = TextOf(w);
+        if (text.trimmed().isEmpty() || !w->isVisible() || w->width() == 0 || w->height() == 0) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+        const QFontMetrics fm(w->font());
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) continue;
+        text.remove(QLatin1Char('&'));
+        QRect room = label ? label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                            -label->margin())
+                           : w->rect().adjusted(2, 2, -2, -2);  // a button's own frame
+        const int flags = (label && label->wordWrap()) ? int(Qt::TextWordWrap) : 0;
+        shown.push_back({w, text, room, fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, text)});
+    }
+    return shown;
+}
+
+std::string Cut(const ShownText& t, const char* state) {
+    return std::string(state) + ", \"" + t.text.toStdString() + "\" needs " + std::to_string(t.needed.width()) +
+           " x " + std::to_string(t.needed.height()) + " in " + std::to_string(t.room.width()) + " x " +
+           std::to_string(t.room.height()) + " (" + t.widget->font().family().toStdString() + " " +
+           std::to_string(t.widget->font().pointSizeF()) + " pt)";
+}
+
 }  // namespace
 
 // Every window of the game in each state a player sees, handed to `check` in turn.
@@ -373,7 +413,7 @@ class EveryWindowTest : public GameKeysTest {
 protected:
     void ForEveryWindow(const std::function<void(QWidget&, const char*)>& check) {
         TForm1& f = Ready();
-        f.StatusBar1->SetSimpleText("I'm not hungry!");
+        f.StatusBar1->SetSimpleText(Tr("Care", "I'm not hungry!"));  // as the pet says it
         f.Cheat->show();
         check(f, "the room");
         f.RSPButton->click();
@@ -497,24 +537,9 @@ protected:
     void Check(QWidget& window, const char* state) {
         window.show();
         QApplication::processEvents();
-        for (QWidget* w : window.findChildren<QWidget*>()) {
-            QString text = TextOf(w);
-            if (text.trimmed().isEmpty() || !w->isVisible() || w->width() == 0 || w->height() == 0) continue;
-            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+        for (const ShownText& t : ShownTexts(window)) {
             ++checked;
-            const QFontMetrics fm(w->font());
-            const auto* label = qobject_cast<QLabel*>(w);
-            if (label && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) continue;
-            text.remove(QLatin1Char('&'));
-            QRect room = label ? label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                                -label->margin())
-                               : w->rect().adjusted(2, 2, -2, -2);  // a button's own frame
-            const int flags = (label && label->wordWrap()) ? int(Qt::TextWordWrap) : 0;
-            const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
-            EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
-                << state << ", \"" << text.toStdString() << "\" needs " << needed.width() << " x "
-                << needed.height() << " in " << room.width() << " x " << room.height() << " ("
-                << w->font().family().toStdString() << " " << w->font().pointSizeF() << " pt)";
+            EXPECT_TRUE(t.Whole()) << Cut(t, state);
         }
     }
     int checked = 0;
@@ -532,5 +557,88 @@ TEST_P(DesktopFontTest, EveryTextOfAFixedWindowIsShownWhole) {
 
 INSTANTIATE_TEST_SUITE_P(TenAndTwelvePoints, DesktopFontTest, ::testing::Values(10, 12),
                          [](const auto& info) { return std::to_string(info.param) + "pt"; });
+
+// The game in another language: German, French, Spanish, and a pseudo-language
+// whose every text is two fifths longer than the English and bracketed, so that
+// a text shown without brackets was never marked for translation.
+class PseudoLanguage final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        return QLatin1Char('[') + text + QString(int(text.size() * 0.4 + 0.5), QLatin1Char('e')) + QLatin1Char(']');
+    }
+};
+
+// A language of the game, or none for the pseudo-language.
+using Spoken = std::optional<LanguageChoice>;
+
+class LanguageTest : public EveryWindowTest, public ::testing::WithParamInterface<Spoken> {
+protected:
+    void SetUp() override {
+        if (Pseudo()) {
+            QCoreApplication::installTranslator(&pseudo_);
+            return;
+        }
+        ASSERT_EQ(UseLanguage(*GetParam()), QLatin1String(kLanguageKeys[int(*GetParam())]));
+        ASSERT_NE(QTr("Care", "I'm not hungry!"), QStringLiteral("I'm not hungry!")) << "no translation was loaded";
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&pseudo_);
+        UseLanguage(LanguageChoice::English);
+    }
+    bool Pseudo() const { return !GetParam(); }
+
+    // In the pseudo-language: whether a text was marked. A text with no words needs
+    // none, nor a name: the pet's, the game's, a language's own, a web address.
+    static bool Marked(const QString& text) {
+        const QString t = text.trimmed();
+        for (int choice = 1; choice < kLanguageChoices; ++choice)
+            if (t == LanguageName(LanguageChoice(choice))) return true;
+        return !t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))) || t == QLatin1String("Zorg") ||
+               t.startsWith(QLatin1String("Virtual Zibble")) || t.contains(QLatin1String("://")) ||
+               (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')));
+    }
+
+    void Check(QWidget& window, const char* state) {
+        window.show();
+        QApplication::processEvents();
+        for (const ShownText& t : ShownTexts(window)) {
+            ++checked;
+            EXPECT_TRUE(t.Whole()) << Cut(t, state);
+            if (Pseudo()) {
+                EXPECT_TRUE(Marked(TextOf(t.widget))) << state << ": not marked: " << t.text.toStdString();
+            }
+        }
+        if (!Pseudo()) return;
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&window) || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+            for (const QString& said : {w->toolTip(), w->accessibleName(), w->accessibleDescription()})
+                EXPECT_TRUE(said.isEmpty() || Marked(said)) << state << ": not marked: " << said.toStdString();
+        }
+        for (QMenu* menu : window.findChildren<QMenu*>())
+            for (QAction* item : menu->actions())
+                EXPECT_TRUE(item->isSeparator() || Marked(item->text()))
+                    << state << ": a menu item not marked: " << item->text().toStdString();
+    }
+    int checked = 0;
+
+private:
+    PseudoLanguage pseudo_;
+};
+
+TEST_P(LanguageTest, EveryTextOfEveryWindowIsTranslatedAndShownWhole) {
+    ForEveryWindow([this](QWidget& w, const char* state) {
+        if (!dynamic_cast<HelpWindow*>(&w)) Check(w, state);  // the help alone is resizable
+    });
+    EXPECT_GT(checked, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
+                         ::testing::Values(Spoken(), Spoken(LanguageChoice::German), Spoken(LanguageChoice::French),
+                                           Spoken(LanguageChoice::Spanish)),
+                         [](const auto& info) {
+                             return info.param ? std::string(kLanguageKeys[int(*info.param)]) : std::string("pseudo");
+                         });
 
 }  // namespace vz::test

@@ -5,6 +5,7 @@
 
 #include "app/Autostart.h"
 #include "app/Comforts.h"
+#include "platform/Language.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -305,6 +306,62 @@ TEST_F(OptionsTest, StartAtLoginWritesAValidAutostartEntryAndRemovesIt) {
 }
 
 // An unreadable yes-or-no keeps its default; so does a number out of bounds.
+// The language is kept by its word and spoken from the next start, as the
+// windows are made once; the desktop's is followed until one is chosen.
+TEST_F(OptionsTest, ALanguageIsKeptByItsWordAndSpokenFromTheNextStart) {
+    TForm1& f = WithOptions(Ready());
+    ASSERT_TRUE(f.FormCloseQuery());
+    const std::string prefs = ReadText(PathOf("preferences.TXT"));
+    EXPECT_TRUE(f.comforts->Languages[0]->isChecked()) << "the desktop's language at first";
+    const struct {
+        LanguageChoice choice;
+        const char* word;
+        bool said;
+    } steps[] = {{LanguageChoice::German, "de", true},
+                 {LanguageChoice::German, "de", false},
+                 {LanguageChoice::Spanish, "es", true},
+                 {LanguageChoice::Desktop, "desktop", false}};  // the language this start speaks
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.word);
+        sim.Boxes.clear();
+        f.comforts->Languages[std::size_t(step.choice)]->trigger();
+        EXPECT_EQ(Saved().Language, int(step.choice));
+        EXPECT_NE(ReadText(QString::fromStdString(Settings::DefaultPath())).find(std::string("language=") + step.word),
+                  std::string::npos);
+        for (QAction* choice : f.comforts->Language1->actions())
+            EXPECT_EQ(choice->isChecked(), choice == f.comforts->Languages[std::size_t(step.choice)]);
+        ASSERT_EQ(sim.Boxes.size(), step.said ? 1u : 0u);
+        if (step.said) {
+            EXPECT_EQ(sim.Boxes[0].Text, "Virtual Zibble speaks the new language from its next start.");
+        }
+    }
+    ASSERT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(ReadText(PathOf("preferences.TXT")), prefs) << "preferences.TXT keeps its bytes";
+
+    for (const char* bad : {"klingon", "DE", "2", ""}) {
+        WriteText(QString::fromStdString(Settings::DefaultPath()), std::string("[window]\nlanguage=") + bad + "\n");
+        EXPECT_EQ(Saved().Language, 0) << bad;
+    }
+}
+
+// The desktop's languages in their order (LANGUAGE first), the first the game
+// speaks; English, or one it does not speak, leaves English.
+TEST(Language, TheDesktopsIsTheFirstOfItsListThatTheGameSpeaks) {
+    const struct {
+        QStringList desktop;
+        const char* spoken;
+    } cases[] = {{{"de-DE"}, "de"},       {{"fr-CH", "de"}, "fr"}, {{"it", "es-ES"}, "es"},
+                 {{"en-GB", "de"}, "en"}, {{"it", "pt"}, "en"},    {{"C"}, "en"},
+                 {{}, "en"},              {{"de_AT"}, "de"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstSpoken(c.desktop), QLatin1String(c.spoken)) << c.desktop.join(':').toStdString();
+    EXPECT_EQ(UseLanguage(LanguageChoice::French), QLatin1String("fr")) << "a choice before the desktop's";
+    EXPECT_NE(QTr("Options", "Lan&guage"), QStringLiteral("Lan&guage"));
+    EXPECT_EQ(QLocale().toString(2.5, 'f', 2), QStringLiteral("2,50")) << "and the language's numbers";
+    UseLanguage(LanguageChoice::English);
+    EXPECT_EQ(QTr("Options", "Lan&guage"), QStringLiteral("Lan&guage"));
+}
+
 TEST_F(OptionsTest, UnreadableSettingsKeepTheirDefaults) {
     const struct {
         const char* line;

@@ -1,5 +1,6 @@
 #include "platform/widgets/Access.h"
 
+#include "platform/Language.h"
 #include "platform/widgets/Controls.h"
 
 #include <QAccessible>
@@ -44,7 +45,8 @@ public:
     explicit StatusAccessible(StatusLine* s) : QAccessibleWidget(s, QAccessible::StatusBar) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QString::fromStdString(static_cast<StatusLine*>(widget())->SimpleText());
-        if (t == QAccessible::Description) return QStringLiteral("What Zibble says");
+        if (t == QAccessible::Description)
+            return QTr("Dialogs", "What Zibble says", "the status line, as a screen reader describes it");
         return QAccessibleWidget::text(t);
     }
 };

@@ -1,10 +1,13 @@
 #include "platform/widgets/Controls.h"
 
+#include "platform/Language.h"
 #include "platform/widgets/Access.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -22,17 +25,96 @@ QFont DesignFont() {
     return font;
 }
 
+namespace {
+// Fits each label's and button's text to its box as it is painted: the text
+// can change at any time (a verdict, a round's result), and a paint comes after
+// each change. The font the window gave the control is kept to size from.
+class TextFitter final : public QObject {
+public:
+    explicit TextFitter(QWidget& window) : QObject(&window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &window_) {
+            if (e->type() == QEvent::Show || e->type() == QEvent::ChildAdded) Watch();
+        } else if (e->type() == QEvent::Paint) {
+            Fit(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kOwnFont = "vzOwnFont";
+    static constexpr const char* kFittedFont = "vzFittedFont";
+
+    void Watch() {
+        for (QWidget* w : window_.findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) w->installEventFilter(this);
+    }
+
+    static bool Fits(const QFont& font, const QString& text, const QRect& room, bool wrap) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                             wrap ? int(Qt::TextWordWrap) : 0, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+
+    static void Fit(QWidget& w) {
+        auto* label = qobject_cast<QLabel*>(&w);
+        auto* button = qobject_cast<QAbstractButton*>(&w);
+        QString text = label ? label->text() : button ? button->text() : QString();
+        if (text.trimmed().isEmpty() || (label && label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)))
+            return;
+        text.remove(QLatin1Char('&'));
+        const QRect room = label ? label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(),
+                                                                                 label->margin(), label->margin()))
+                                 : w.rect().adjusted(3, 3, -3, -3);  // inside a button's frame
+        const bool wrap = label && label->wordWrap();
+        // A font the game set since the last fit (a verdict's bold letters) is the control's own now.
+        QVariant kept = w.property(kOwnFont);
+        if (kept.isValid() && w.font() != w.property(kFittedFont).value<QFont>()) kept = QVariant();
+        const QFont own = kept.isValid() ? kept.value<QFont>() : w.font();
+        QFont fitted = own;
+        for (int step = 1; step <= 8 && !Fits(fitted, text, room, wrap); ++step) {
+            const double scale = 1.0 - step * 0.05;  // down to 60 %
+            if (own.pixelSize() > 0) fitted.setPixelSize(std::max(1, int(own.pixelSize() * scale)));
+            else fitted.setPointSizeF(own.pointSizeF() * scale);
+        }
+        if (!kept.isValid() && fitted == own) return;
+        w.setProperty(kOwnFont, own);
+        w.setProperty(kFittedFont, fitted);
+        if (w.font() != fitted) w.setFont(fitted);
+    }
+
+    QWidget& window_;
+};
+}  // namespace
+
 void KeepDesignFont(QWidget* window) {
     QFont font = DesignFont();
     font.setResolveMask(QFont::AllPropertiesResolved);  // no part of it follows the desktop's
     window->setFont(font);
+    window->installEventFilter(new TextFitter(*window));
 }
 
 QAction* AddMenuItem(QMenu& menu, const char* caption, bool checkable, bool checked) {
-    QAction* a = menu.addAction(QString::fromUtf8(caption));
+    return AddMenuItem(menu, QString::fromUtf8(caption), checkable, checked);
+}
+
+QAction* AddMenuItem(QMenu& menu, const QString& caption, bool checkable, bool checked) {
+    QAction* a = menu.addAction(caption);
     a->setCheckable(checkable);
     a->setChecked(checked);
     return a;
+}
+
+QAction* AddMenuItem(QMenu& menu, const std::string& caption, bool checkable, bool checked) {
+    return AddMenuItem(menu, QString::fromStdString(caption), checkable, checked);
+}
+
+QString WithKeyTip(const QString& hint, const QString& key) {
+    if (hint.isEmpty())
+        return QTr("Dialogs", "(key %1)", "a tooltip: the key that does what the control does").arg(key);
+    return QTr("Dialogs", "%1 (key %2)", "a tooltip: the control's hint, then the key that does what it does")
+        .arg(hint, key);
 }
 
 void OnChosen(QAction* item, QObject& context, std::function<void()> handler) {

@@ -19,11 +19,20 @@ namespace vz {
 // The font the fixed windows were laid out for: the design's 8-point sans serif.
 QFont DesignFont();
 // A window of fixed size keeps the design font whatever font the desktop gives
-// the application later, so that none of its texts is cut off by its box.
+// the application later, so that none of its texts is cut off by its box; and a
+// text longer than its box was made for (another language's) is drawn smaller
+// rather than cut, down to three fifths of its size.
 void KeepDesignFont(QWidget* window);
 
-// A menu item; a checkable one starts as `checked`.
+// A menu item; a checkable one starts as `checked`. The caption comes as
+// written in the code, or already in the player's language.
 QAction* AddMenuItem(QMenu& menu, const char* caption, bool checkable = false, bool checked = false);
+QAction* AddMenuItem(QMenu& menu, const QString& caption, bool checkable = false, bool checked = false);
+QAction* AddMenuItem(QMenu& menu, const std::string& caption, bool checkable = false, bool checked = false);
+// A control's tooltip with the key that does the same: "Hint (key F)", or
+// "(key F)" alone when there is no hint.
+QString WithKeyTip(const QString& hint, const QString& key);
+
 // Runs `handler` when the item is chosen. Check marks belong to the handlers:
 // Qt's own toggle is undone before they run.
 void OnChosen(QAction* item, QObject& context, std::function<void()> handler);

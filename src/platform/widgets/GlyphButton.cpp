@@ -1,6 +1,7 @@
 #include "platform/widgets/GlyphButton.h"
 
 #include "platform/widgets/Access.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Picture.h"
 
 #include <QKeySequence>
@@ -38,7 +39,7 @@ void GlyphButton::SetKey(Qt::Key key) {
 
 void GlyphButton::UpdateTip() {
     QString tip = QString::fromStdString(hint_);
-    if (key_) tip += (tip.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(key %1)").arg(QKeySequence(key_).toString(QKeySequence::PortableText));
+    if (key_) tip = WithKeyTip(tip, QKeySequence(key_).toString(QKeySequence::PortableText));
     setToolTip(tip);
     setAccessibleDescription(tip);
 }
