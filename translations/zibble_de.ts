@@ -152,8 +152,8 @@
         <source>%1 is %n years and %2 months old and weighs %3 kilograms. %1 is currently a %4, and scores an average of %5% on his tests.</source>
         <comment>the pet&apos;s report: %1 its name, %n years and %2 months its age, %3 its weight in kilograms, %4 its stage of life, %5 its average test score in percent</comment>
         <translation>
-            <numerusform>%1 ist %n Jahr und %2 Monate alt und wiegt %3 Kilogramm. %1 ist gerade ein %4 und schafft in seinen Tests im Schnitt %5 %.</numerusform>
-            <numerusform>%1 ist %n Jahre und %2 Monate alt und wiegt %3 Kilogramm. %1 ist gerade ein %4 und schafft in seinen Tests im Schnitt %5 %.</numerusform>
+            <numerusform>%1 ist %n Jahr und %2 Monate alt und wiegt %3 Kilogramm. %1 ist gerade ein %4 und schafft in seinen Tests im Schnitt %5&#xa0;%.</numerusform>
+            <numerusform>%1 ist %n Jahre und %2 Monate alt und wiegt %3 Kilogramm. %1 ist gerade ein %4 und schafft in seinen Tests im Schnitt %5&#xa0;%.</numerusform>
         </translation>
     </message>
     <message>

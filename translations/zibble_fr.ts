@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Get latest version from:</source>
-        <translation>Dernière version sur :</translation>
+        <translation>Dernière version sur&#xa0;:</translation>
     </message>
     <message>
         <source>Zibble waving</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>No backups yet: the game keeps one each time it saves your pet.</source>
-        <translation>Pas encore de sauvegarde : le jeu en garde une chaque fois qu&apos;il enregistre ton animal.</translation>
+        <translation>Pas encore de sauvegarde&#xa0;: le jeu en garde une chaque fois qu&apos;il enregistre ton animal.</translation>
     </message>
     <message>
         <source>Choose a saved pet to bring back. The pet you have now is kept as a backup first.</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Bring back %1 as saved on %2? The pet you have now is kept as a backup first.</source>
-        <translation>Faire revenir %1 tel qu&apos;il a été enregistré le %2 ? L&apos;animal que tu as maintenant est d&apos;abord gardé comme sauvegarde.</translation>
+        <translation>Faire revenir %1 tel qu&apos;il a été enregistré le %2&#xa0;? L&apos;animal que tu as maintenant est d&apos;abord gardé comme sauvegarde.</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -104,11 +104,11 @@
     <message>
         <source>%1  (changed or damaged since it was kept: cannot be restored)</source>
         <comment>%1 is when it was kept</comment>
-        <translation>%1  (modifiée ou abîmée depuis qu&apos;elle a été gardée : impossible de la restaurer)</translation>
+        <translation>%1  (modifiée ou abîmée depuis qu&apos;elle a été gardée&#xa0;: impossible de la restaurer)</translation>
     </message>
     <message>
         <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <translation>%1&#xa0;kg</translation>
     </message>
     <message>
         <source>%1 year and 6 months</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>This backup was changed or damaged after it was kept, so it cannot be restored.</source>
-        <translation>Cette sauvegarde a été modifiée ou abîmée après avoir été gardée : elle ne peut donc pas être restaurée.</translation>
+        <translation>Cette sauvegarde a été modifiée ou abîmée après avoir été gardée&#xa0;: elle ne peut donc pas être restaurée.</translation>
     </message>
 </context>
 <context>
@@ -152,13 +152,13 @@
         <source>%1 is %n years and %2 months old and weighs %3 kilograms. %1 is currently a %4, and scores an average of %5% on his tests.</source>
         <comment>the pet&apos;s report: %1 its name, %n years and %2 months its age, %3 its weight in kilograms, %4 its stage of life, %5 its average test score in percent</comment>
         <translation>
-            <numerusform>%1 a %n an et %2 mois, et pèse %3 kilogrammes. %1 est actuellement un %4 et obtient en moyenne %5 % à ses contrôles.</numerusform>
-            <numerusform>%1 a %n ans et %2 mois, et pèse %3 kilogrammes. %1 est actuellement un %4 et obtient en moyenne %5 % à ses contrôles.</numerusform>
+            <numerusform>%1 a %n an et %2 mois, et pèse %3 kilogrammes. %1 est actuellement un %4 et obtient en moyenne %5&#xa0;% à ses contrôles.</numerusform>
+            <numerusform>%1 a %n ans et %2 mois, et pèse %3 kilogrammes. %1 est actuellement un %4 et obtient en moyenne %5&#xa0;% à ses contrôles.</numerusform>
         </translation>
     </message>
     <message>
         <source>I&apos;m not hungry!</source>
-        <translation>Je n&apos;ai pas faim !</translation>
+        <translation>Je n&apos;ai pas faim&#xa0;!</translation>
     </message>
     <message>
         <source>I don&apos;t want one now..</source>
@@ -166,51 +166,51 @@
     </message>
     <message>
         <source>I feel very ill now!</source>
-        <translation>Je me sens très malade !</translation>
+        <translation>Je me sens très malade&#xa0;!</translation>
     </message>
     <message>
         <source>Please don&apos;t give me so much ice-cream again!</source>
-        <translation>Ne me donne plus jamais autant de glace !</translation>
+        <translation>Ne me donne plus jamais autant de glace&#xa0;!</translation>
     </message>
     <message>
         <source>Your alien has died from all that ice-cream! Next time, don&apos;t give him so much!</source>
-        <translation>Ton extraterrestre est mort d&apos;avoir mangé toute cette glace ! La prochaine fois, ne lui en donne pas autant !</translation>
+        <translation>Ton extraterrestre est mort d&apos;avoir mangé toute cette glace&#xa0;! La prochaine fois, ne lui en donne pas autant&#xa0;!</translation>
     </message>
     <message>
         <source>*BURP!*</source>
-        <translation>*BURP !*</translation>
+        <translation>*BURP&#xa0;!*</translation>
     </message>
     <message>
         <source>That was nice!</source>
-        <translation>C&apos;était bon !</translation>
+        <translation>C&apos;était bon&#xa0;!</translation>
     </message>
     <message>
         <source>Oooh... I feel sick now!</source>
-        <translation>Ooouh... J&apos;ai mal au cœur !</translation>
+        <translation>Ooouh... J&apos;ai mal au cœur&#xa0;!</translation>
     </message>
     <message>
         <source>I&apos;m not thirsty!</source>
-        <translation>Je n&apos;ai pas soif !</translation>
+        <translation>Je n&apos;ai pas soif&#xa0;!</translation>
     </message>
     <message>
         <source>Aah! Refreshing!</source>
-        <translation>Aah ! Ça rafraîchit !</translation>
+        <translation>Aah&#xa0;! Ça rafraîchit&#xa0;!</translation>
     </message>
     <message>
         <source>I don&apos;t need that!</source>
-        <translation>Je n&apos;en ai pas besoin !</translation>
+        <translation>Je n&apos;en ai pas besoin&#xa0;!</translation>
     </message>
     <message>
         <source>Ouch! That hurts!!</source>
-        <translation>Aïe ! Ça fait mal !!</translation>
+        <translation>Aïe&#xa0;! Ça fait mal&#xa0;!!</translation>
     </message>
     <message>
         <source>My diaper IS clean!</source>
-        <translation>Ma couche EST propre !</translation>
+        <translation>Ma couche EST propre&#xa0;!</translation>
     </message>
     <message>
         <source>I don&apos;t need a shower!</source>
-        <translation>Je n&apos;ai pas besoin de douche !</translation>
+        <translation>Je n&apos;ai pas besoin de douche&#xa0;!</translation>
     </message>
     <message>
         <source>Thanks, that&apos;s better.</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>No! I&apos;ve had enough! I want to play!</source>
-        <translation>Non ! J&apos;en ai assez ! Je veux jouer !</translation>
+        <translation>Non&#xa0;! J&apos;en ai assez&#xa0;! Je veux jouer&#xa0;!</translation>
     </message>
     <message>
         <source>I don&apos;t want to study now..</source>
@@ -226,19 +226,19 @@
     </message>
     <message>
         <source>I&apos;m done studying!</source>
-        <translation>J&apos;ai fini d&apos;étudier !</translation>
+        <translation>J&apos;ai fini d&apos;étudier&#xa0;!</translation>
     </message>
     <message>
         <source>*YAWN* What is it?</source>
-        <translation>*OUAAAH* Qu&apos;est-ce qu&apos;il y a ?</translation>
+        <translation>*OUAAAH* Qu&apos;est-ce qu&apos;il y a&#xa0;?</translation>
     </message>
     <message>
         <source>Go away! I&apos;m trying to take a nap!</source>
-        <translation>Va-t&apos;en ! J&apos;essaie de faire la sieste !</translation>
+        <translation>Va-t&apos;en&#xa0;! J&apos;essaie de faire la sieste&#xa0;!</translation>
     </message>
     <message>
         <source>Sleep now, play later!</source>
-        <translation>Dodo d&apos;abord, on jouera après !</translation>
+        <translation>Dodo d&apos;abord, on jouera après&#xa0;!</translation>
     </message>
     <message>
         <source>ZZZZZZZZZ</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>*CLONK!*</source>
-        <translation>*BONG !*</translation>
+        <translation>*BONG&#xa0;!*</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp|JPEG&apos;s (*.jpg *.jpeg)|*.jpg; *.jpeg</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>The wallpaper&apos;s file name has a line break in it, so it cannot be remembered. Please rename the file or choose another one.</source>
-        <translation>Le nom du fichier du papier peint contient un saut de ligne : le jeu ne peut donc pas le retenir. Renomme le fichier ou choisis-en un autre.</translation>
+        <translation>Le nom du fichier du papier peint contient un saut de ligne&#xa0;: le jeu ne peut donc pas le retenir. Renomme le fichier ou choisis-en un autre.</translation>
     </message>
     <message>
         <source>Cannot return to the folder %1</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Your Zibble is now much smarter!</source>
-        <translation>Ton Zibble est bien plus malin !</translation>
+        <translation>Ton Zibble est bien plus malin&#xa0;!</translation>
     </message>
     <message>
         <source>Your Zibble is now fatter.</source>
@@ -272,27 +272,27 @@
     </message>
     <message>
         <source>Invulnerability!</source>
-        <translation>Invulnérabilité !</translation>
+        <translation>Invulnérabilité&#xa0;!</translation>
     </message>
     <message>
         <source>Do you like Virtual Zibble? Then try Moon Garden, the calm little game of flowers on the Moon, also by Zibble Games: %1</source>
-        <translation>Tu aimes Virtual Zibble ? Alors essaie Moon Garden, le petit jeu tout calme de fleurs sur la Lune, lui aussi de Zibble Games : %1</translation>
+        <translation>Tu aimes Virtual Zibble&#xa0;? Alors essaie Moon Garden, le petit jeu tout calme de fleurs sur la Lune, lui aussi de Zibble Games&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please note, because the baby is not supposed to play baseball, he will become invisible while playing it.</source>
-        <translation>Attention : comme le bébé n&apos;a pas le droit de jouer au baseball, il deviendra invisible pendant la partie.</translation>
+        <translation>Attention&#xa0;: comme le bébé n&apos;a pas le droit de jouer au baseball, il deviendra invisible pendant la partie.</translation>
     </message>
     <message>
         <source>How dare you enter such vulgar words into my innocent program!</source>
-        <translation>Comment oses-tu taper des mots aussi grossiers dans mon innocent programme !</translation>
+        <translation>Comment oses-tu taper des mots aussi grossiers dans mon innocent programme&#xa0;!</translation>
     </message>
     <message>
         <source>People who will type such foul language do <byte value="xd"/>not deserve to play this game, thus I will end it!</source>
-        <translation>Les gens qui tapent de telles grossièretés ne <byte value="xd"/>méritent pas de jouer à ce jeu, alors je vais l&apos;arrêter !</translation>
+        <translation>Les gens qui tapent de telles grossièretés ne <byte value="xd"/>méritent pas de jouer à ce jeu, alors je vais l&apos;arrêter&#xa0;!</translation>
     </message>
     <message>
         <source>Shoot the Saucers to reveal a terrible alien menace!</source>
-        <translation>Abats les soucoupes pour découvrir une terrible menace extraterrestre !</translation>
+        <translation>Abats les soucoupes pour découvrir une terrible menace extraterrestre&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@
     <message>
         <source>Virtual Zibble did not end properly last time, so your pet&apos;s last moments were not saved. %1 as it was at %2 is kept: to bring it back, choose the newest save in Options &gt; Restore a backup.</source>
         <comment>%1 is the pet&apos;s name, %2 the time it was kept</comment>
-        <translation>Virtual Zibble ne s&apos;est pas bien fermé la dernière fois : les derniers moments de ton animal n&apos;ont pas été enregistrés. %1, tel qu&apos;il était à %2, est gardé : pour le faire revenir, choisis la sauvegarde la plus récente dans Options &gt; Restaurer une sauvegarde.</translation>
+        <translation>Virtual Zibble ne s&apos;est pas bien fermé la dernière fois&#xa0;: les derniers moments de ton animal n&apos;ont pas été enregistrés. %1, tel qu&apos;il était à %2, est gardé&#xa0;: pour le faire revenir, choisis la sauvegarde la plus récente dans Options &gt; Restaurer une sauvegarde.</translation>
     </message>
     <message>
         <source>HH:mm, d MMMM</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Warning, the statistics file (stats.txt) cannot be found.<byte value="xd"/>Your pet will have to be reset!</source>
-        <translation>Attention, le fichier des statistiques (stats.txt) est introuvable.<byte value="xd"/>Ton animal va devoir être réinitialisé !</translation>
+        <translation>Attention, le fichier des statistiques (stats.txt) est introuvable.<byte value="xd"/>Ton animal va devoir être réinitialisé&#xa0;!</translation>
     </message>
     <message>
         <source>The data in the statistics file has been corrupted. The statistics will have to be reset.</source>
@@ -363,15 +363,15 @@
     <message>
         <source>No backup of your pet can be kept: %1.<byte value="xd"/>Your pet is still saved as always; Options &gt; Restore a backup has nothing new.</source>
         <comment>%1 says what went wrong</comment>
-        <translation>Aucune sauvegarde de ton animal ne peut être gardée : %1.<byte value="xd"/>Ton animal est toujours enregistré comme d&apos;habitude ; Options &gt; Restaurer une sauvegarde n&apos;a rien de nouveau.</translation>
+        <translation>Aucune sauvegarde de ton animal ne peut être gardée&#xa0;: %1.<byte value="xd"/>Ton animal est toujours enregistré comme d&apos;habitude&#xa0;; Options &gt; Restaurer une sauvegarde n&apos;a rien de nouveau.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot replace %1: %2</source>
-        <translation>Impossible de remplacer %1 : %2</translation>
+        <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -389,20 +389,20 @@
     <message>
         <source>That was fun!</source>
         <comment>the pet speaks</comment>
-        <translation>C&apos;était rigolo !</translation>
+        <translation>C&apos;était rigolo&#xa0;!</translation>
     </message>
     <message>
         <source>It&apos;s a tie!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>%1 wins!</source>
         <comment>%1 is the pet&apos;s name</comment>
-        <translation>%1 gagne !</translation>
+        <translation>%1 gagne&#xa0;!</translation>
     </message>
     <message>
         <source>You win!</source>
-        <translation>Tu gagnes !</translation>
+        <translation>Tu gagnes&#xa0;!</translation>
     </message>
     <message>
         <source>Here comes the pitch...</source>
@@ -411,15 +411,15 @@
     <message>
         <source>*WHACK!*</source>
         <comment>the sound of the bat hitting the ball</comment>
-        <translation>*PAF !*</translation>
+        <translation>*PAF&#xa0;!*</translation>
     </message>
     <message>
         <source>Miss!</source>
-        <translation>Raté !</translation>
+        <translation>Raté&#xa0;!</translation>
     </message>
     <message>
         <source>Rock, scissors or paper?</source>
-        <translation>Pierre, papier ou ciseaux ?</translation>
+        <translation>Pierre, papier ou ciseaux&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -454,11 +454,11 @@
     </message>
     <message>
         <source>There is no private folder for the marker that keeps a second copy of the game from starting, so more than one copy can run.</source>
-        <translation>Il n&apos;y a pas de dossier privé pour le repère qui empêche une deuxième copie du jeu de démarrer : plusieurs copies peuvent donc tourner en même temps.</translation>
+        <translation>Il n&apos;y a pas de dossier privé pour le repère qui empêche une deuxième copie du jeu de démarrer&#xa0;: plusieurs copies peuvent donc tourner en même temps.</translation>
     </message>
     <message>
         <source>The marker that keeps a second copy of the game from starting cannot be made in %1, so more than one copy can run.</source>
-        <translation>Le repère qui empêche une deuxième copie du jeu de démarrer ne peut pas être créé dans %1 : plusieurs copies peuvent donc tourner en même temps.</translation>
+        <translation>Le repère qui empêche une deuxième copie du jeu de démarrer ne peut pas être créé dans %1&#xa0;: plusieurs copies peuvent donc tourner en même temps.</translation>
     </message>
     <message>
         <source>Another copy of the game is running (process %1) but does not answer.
@@ -509,27 +509,27 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     <message>
         <source>Hic!</source>
         <comment>the pet has the hiccups</comment>
-        <translation>Hic !</translation>
+        <translation>Hic&#xa0;!</translation>
     </message>
     <message>
         <source>I&apos;m hungry!</source>
-        <translation>J&apos;ai faim !</translation>
+        <translation>J&apos;ai faim&#xa0;!</translation>
     </message>
     <message>
         <source>I&apos;m thirsty!</source>
-        <translation>J&apos;ai soif !</translation>
+        <translation>J&apos;ai soif&#xa0;!</translation>
     </message>
     <message>
         <source>I need a new diaper!</source>
-        <translation>Il me faut une couche propre !</translation>
+        <translation>Il me faut une couche propre&#xa0;!</translation>
     </message>
     <message>
         <source>I think I need a shower!</source>
-        <translation>Je crois qu&apos;il me faut une douche !</translation>
+        <translation>Je crois qu&apos;il me faut une douche&#xa0;!</translation>
     </message>
     <message>
         <source>I am ill!</source>
-        <translation>Je suis malade !</translation>
+        <translation>Je suis malade&#xa0;!</translation>
     </message>
     <message>
         <source>I&apos;m very weak from hunger..</source>
@@ -537,19 +537,19 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Your alien has died from hunger! Make sure he is well fed next time!</source>
-        <translation>Ton extraterrestre est mort de faim ! La prochaine fois, veille à bien le nourrir !</translation>
+        <translation>Ton extraterrestre est mort de faim&#xa0;! La prochaine fois, veille à bien le nourrir&#xa0;!</translation>
     </message>
     <message>
         <source>Your alien has died from thirst! He isn&apos;t a camel you know!</source>
-        <translation>Ton extraterrestre est mort de soif ! Ce n&apos;est pas un chameau, tu sais !</translation>
+        <translation>Ton extraterrestre est mort de soif&#xa0;! Ce n&apos;est pas un chameau, tu sais&#xa0;!</translation>
     </message>
     <message>
         <source>Your alien has died from illness! Try and take better care of him next time! </source>
-        <translation>Ton extraterrestre est mort de maladie ! Essaie de mieux t&apos;occuper de lui la prochaine fois ! </translation>
+        <translation>Ton extraterrestre est mort de maladie&#xa0;! Essaie de mieux t&apos;occuper de lui la prochaine fois&#xa0;! </translation>
     </message>
     <message>
         <source>Your alien has died from contamination! Clean his diapers next time!</source>
-        <translation>Ton extraterrestre est mort d&apos;une infection ! La prochaine fois, change ses couches !</translation>
+        <translation>Ton extraterrestre est mort d&apos;une infection&#xa0;! La prochaine fois, change ses couches&#xa0;!</translation>
     </message>
     <message>
         <source>Rest In Peace</source>
@@ -557,11 +557,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>All grown up! Options &gt; Reset Zibble for a new pet</source>
-        <translation>Il a bien grandi ! Un autre ? Options &gt; Nouveau Zibble</translation>
+        <translation>Il a bien grandi&#xa0;! Un autre&#xa0;? Options &gt; Nouveau Zibble</translation>
     </message>
     <message>
         <source>Your Zibble has died. Options &gt; Reset Zibble for a new pet</source>
-        <translation>Ton Zibble est mort. Un autre ? Options &gt; Nouveau Zibble</translation>
+        <translation>Ton Zibble est mort. Un autre&#xa0;? Options &gt; Nouveau Zibble</translation>
     </message>
     <message>
         <source>You have to reset your Zibble..</source>
@@ -593,7 +593,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Master Mind!</source>
-        <translation>Master Mind !</translation>
+        <translation>Master Mind&#xa0;!</translation>
     </message>
     <message>
         <source>He&amp;lp</source>
@@ -602,12 +602,12 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Select colour for position 1:</source>
-        <translation>Couleur pour la position 1 :</translation>
+        <translation>Couleur pour la position 1&#xa0;:</translation>
     </message>
     <message>
         <source>Correct colours and positions:</source>
         <comment>over the secret, shown at the end of a game</comment>
-        <translation>Bonnes couleurs et positions :</translation>
+        <translation>Bonnes couleurs et positions&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;How&apos;s this?</source>
@@ -650,7 +650,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     <message>
         <source>Guess %1: %2. P:%3 C:%4</source>
         <comment>%2 lists the guess&apos;s colours; P: positions right, C: colours right, as drawn beside the guess</comment>
-        <translation>Essai %1 : %2. P:%3 C:%4</translation>
+        <translation>Essai %1&#xa0;: %2. P:%3 C:%4</translation>
     </message>
     <message>
         <source>No guesses yet</source>
@@ -676,11 +676,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>You win!!!</source>
-        <translation>Gagné !!!</translation>
+        <translation>Gagné&#xa0;!!!</translation>
     </message>
     <message>
         <source>You lose!</source>
-        <translation>Perdu !</translation>
+        <translation>Perdu&#xa0;!</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -722,7 +722,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Game over!</source>
-        <translation>Partie finie !</translation>
+        <translation>Partie finie&#xa0;!</translation>
     </message>
     <message>
         <source>Memory Planets</source>
@@ -745,11 +745,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Length of sequence:</source>
-        <translation>Longueur de la suite :</translation>
+        <translation>Longueur de la suite&#xa0;:</translation>
     </message>
     <message>
         <source>Guesses left:</source>
-        <translation>Chances :</translation>
+        <translation>Chances&#xa0;:</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -761,11 +761,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Uh oh, you&apos;re out of guesses. Try again!</source>
-        <translation>Oh oh, tu n&apos;as plus de chances. Recommence !</translation>
+        <translation>Oh oh, tu n&apos;as plus de chances. Recommence&#xa0;!</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation>Réussi !</translation>
+        <translation>Réussi&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Enter a name for your new pet:</source>
-        <translation>Nomme ton nouvel animal :</translation>
+        <translation>Nomme ton nouvel animal&#xa0;:</translation>
     </message>
     <message>
         <source>by Zibble Games</source>
@@ -785,7 +785,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Please enter a name for your pet Zibble:</source>
-        <translation>Donne un nom à ton Zibble :</translation>
+        <translation>Donne un nom à ton Zibble&#xa0;:</translation>
     </message>
     <message>
         <source>Name for your pet</source>
@@ -803,7 +803,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Okay! Let&apos;s go!!</source>
-        <translation>OK ! On y va !!</translation>
+        <translation>OK&#xa0;! On y va&#xa0;!!</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -812,18 +812,18 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset your Virtual Zibble?</source>
-        <translation>Veux-tu vraiment réinitialiser ton Virtual Zibble ?</translation>
+        <translation>Veux-tu vraiment réinitialiser ton Virtual Zibble&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>%1 is your own entry: it is left as it is</source>
-        <translation>%1 est ta propre entrée : elle reste telle quelle</translation>
+        <translation>%1 est ta propre entrée&#xa0;: elle reste telle quelle</translation>
     </message>
     <message>
         <source>The game cannot find its launcher virtual-zibble, so it cannot start itself at login (it runs from where it was built, not where it is installed)</source>
-        <translation>Le jeu ne trouve pas son lanceur virtual-zibble : il ne peut donc pas démarrer tout seul à la connexion (il tourne depuis l&apos;endroit où il a été compilé, pas depuis celui où il est installé)</translation>
+        <translation>Le jeu ne trouve pas son lanceur virtual-zibble&#xa0;: il ne peut donc pas démarrer tout seul à la connexion (il tourne depuis l&apos;endroit où il a été compilé, pas depuis celui où il est installé)</translation>
     </message>
     <message>
         <source>Cannot make the folder %1</source>
@@ -831,7 +831,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Cannot remove %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pet &amp;waits while I&apos;m away</source>
@@ -847,19 +847,19 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>&amp;100%</source>
-        <translation>&amp;100 %</translation>
+        <translation>&amp;100&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;75%</source>
-        <translation>&amp;75 %</translation>
+        <translation>&amp;75&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;50%</source>
-        <translation>&amp;50 %</translation>
+        <translation>&amp;50&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;25%</source>
-        <translation>&amp;25 %</translation>
+        <translation>&amp;25&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;Mute sounds</source>
@@ -903,7 +903,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>At %1× Virtual Zibble does not fit this screen, so it is drawn at %2×.</source>
-        <translation>À %1× Virtual Zibble ne tient pas sur cet écran : il est donc affiché à %2×.</translation>
+        <translation>À %1× Virtual Zibble ne tient pas sur cet écran&#xa0;: il est donc affiché à %2×.</translation>
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
@@ -1020,7 +1020,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Enter Cheats Here!</source>
-        <translation>Tape tes codes ici !</translation>
+        <translation>Tape tes codes ici&#xa0;!</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1185,15 +1185,15 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Warning, your display colours are set lower than 16 bit. Some of the colours will not look correct unless your palette is set to at least 16 bit! (High colour)</source>
-        <translation>Attention, ton affichage est réglé sur moins de 16 bits de couleurs. Certaines couleurs ne s&apos;afficheront pas correctement tant que ta palette n&apos;est pas réglée sur au moins 16 bits ! (Couleurs 16 bits)</translation>
+        <translation>Attention, ton affichage est réglé sur moins de 16 bits de couleurs. Certaines couleurs ne s&apos;afficheront pas correctement tant que ta palette n&apos;est pas réglée sur au moins 16 bits&#xa0;! (Couleurs 16 bits)</translation>
     </message>
     <message>
         <source>This backup was replaced after the list was shown, so it is not restored. Open the list again to see what it holds now.</source>
-        <translation>Cette sauvegarde a été remplacée après l&apos;affichage de la liste : elle n&apos;est donc pas restaurée. Rouvre la liste pour voir ce qu&apos;elle contient maintenant.</translation>
+        <translation>Cette sauvegarde a été remplacée après l&apos;affichage de la liste&#xa0;: elle n&apos;est donc pas restaurée. Rouvre la liste pour voir ce qu&apos;elle contient maintenant.</translation>
     </message>
     <message>
         <source>The pet you have now cannot be kept as a backup, so no other pet is brought back in its place.<byte value="xd"/>%1</source>
-        <translation>L&apos;animal que tu as maintenant ne peut pas être gardé comme sauvegarde : aucun autre animal n&apos;est donc ramené à sa place.<byte value="xd"/>%1</translation>
+        <translation>L&apos;animal que tu as maintenant ne peut pas être gardé comme sauvegarde&#xa0;: aucun autre animal n&apos;est donc ramené à sa place.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>d MMMM, HH:mm</source>
@@ -1219,11 +1219,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Difficulty?</source>
-        <translation>Difficulté ?</translation>
+        <translation>Difficulté&#xa0;?</translation>
     </message>
     <message>
         <source>Difficulty Level:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>One saucer</source>
@@ -1259,11 +1259,11 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Don&apos;t hit Zibble planets!</source>
-        <translation>Ne touche pas les planètes Zibble !</translation>
+        <translation>Ne touche pas les planètes Zibble&#xa0;!</translation>
     </message>
     <message>
         <source>Shoot the saucers!</source>
-        <translation>Abats les soucoupes !</translation>
+        <translation>Abats les soucoupes&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -1285,19 +1285,19 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Shoot him!</source>
-        <translation>Descends-le !</translation>
+        <translation>Descends-le&#xa0;!</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation>Il reste :</translation>
+        <translation>Il reste&#xa0;:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>1 Missile Available</source>
@@ -1338,7 +1338,7 @@ Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
     <message>
         <source>Your time&apos;s up!</source>
-        <translation>Ton temps est écoulé !</translation>
+        <translation>Ton temps est écoulé&#xa0;!</translation>
     </message>
 </context>
 </TS>

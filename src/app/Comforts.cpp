@@ -118,7 +118,7 @@ void Comforts::BuildMenu(QMenu& preferences) {
     zooms_ = {{{1, Zoom1x}, {2, Zoom2x}, {3, Zoom3x}}};
     ChooseOne(*this, {Volume100, Volume75, Volume50, Volume25});
     ChooseOne(*this, {Zoom1x, Zoom2x, Zoom3x});
-    ChooseOne(*this, {Languages[0], Languages[1], Languages[2], Languages[3], Languages[4]});
+    ChooseOne(*this, Languages);
 
     OnChosen(AwayMode1, *this, [this] { AwayMode1Click(); });
     OnChosen(NeedNotify1, *this, [this] { NeedNotify1Click(); });

@@ -22,7 +22,7 @@ struct Row {
     bool Settings::*flag;
     int Settings::*number;
     int low, high;
-    const char* const* words = nullptr;  // a choice kept by its word: words[low..high]
+    const char* (*word)(int) = nullptr;  // a choice kept by its word: word(low..high)
 };
 constexpr Row kRows[] = {
     {"pet", "waitsWhileAway", &Settings::AwayMode, nullptr, 0, 0},
@@ -32,13 +32,13 @@ constexpr Row kRows[] = {
     {"window", "alwaysOnTop", &Settings::AlwaysOnTop, nullptr, 0, 0},
     {"session", "startAtLogin", &Settings::StartAtLogin, nullptr, 0, 0},
     {"window", "zoom", nullptr, &Settings::Zoom, 1, 3},
-    {"window", "language", nullptr, &Settings::Language, 0, kLanguageChoices - 1, kLanguageKeys},
+    {"window", "language", nullptr, &Settings::Language, 0, kLanguageChoices - 1, LanguageKey},
 };
 
 // The value as the file writes it.
 QString Written(const Row& row, const Settings& s) {
     if (row.flag) return QLatin1String(s.*row.flag ? "true" : "false");
-    if (row.words) return QLatin1String(row.words[s.*row.number]);
+    if (row.word) return QLatin1String(row.word(s.*row.number));
     return QString::number(s.*row.number);
 }
 
@@ -103,9 +103,9 @@ void Settings::Load(const std::string& path) {
         if (row.flag) {
             if (value->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) this->*row.flag = true;
             else if (value->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) this->*row.flag = false;
-        } else if (row.words) {
+        } else if (row.word) {
             for (int n = row.low; n <= row.high; ++n)
-                if (*value == QLatin1String(row.words[n])) this->*row.number = n;
+                if (*value == QLatin1String(row.word(n))) this->*row.number = n;
         } else {
             bool number = false;
             const int n = value->toInt(&number);

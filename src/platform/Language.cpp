@@ -7,25 +7,12 @@
 
 namespace vz {
 
-namespace {
-// Each choice's language, as the translations' files are named, and its own name for itself
-// (with the key that chooses it in the menu).
-struct Known {
-    const char* code;
-    const char* name;
-};
-constexpr Known kKnown[kLanguageChoices] = {
-    {"", ""}, {"en", "&English"}, {"de", "&Deutsch"}, {"fr", "F&ran\u00e7ais"}, {"es", "E&spa\u00f1ol"},
-};
-
-}  // namespace
-
 QString FirstSpoken(const QStringList& desktop) {
     for (const QString& wanted : desktop) {
         const QString code = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (code == QLatin1String("en")) break;
-        for (const Known& known : kKnown)
-            if (*known.code && code == QLatin1String(known.code)) return code;
+        for (int choice = int(LanguageChoice::English) + 1; choice < kLanguageChoices; ++choice)
+            if (code == QLatin1String(kLanguages[choice].key)) return code;
     }
     return QStringLiteral("en");
 }
@@ -39,8 +26,11 @@ std::string Tr(const char* context, const char* source, const char* comment, int
 }
 
 QString LanguageName(LanguageChoice choice) {
-    return choice == LanguageChoice::Desktop ? QTr("Options", "&Follow the desktop") : QString::fromUtf8(kKnown[int(choice)].name);
+    return choice == LanguageChoice::Desktop ? QTr("Options", "&Follow the desktop")
+                                             : QString::fromUtf8(kLanguages[int(choice)].name);
 }
+
+const char* LanguageKey(int choice) { return choice >= 0 && choice < kLanguageChoices ? kLanguages[choice].key : nullptr; }
 
 namespace {
 QString g_shown = QStringLiteral("en");
@@ -50,7 +40,8 @@ QString ShownLanguage() { return g_shown; }
 
 QString UseLanguage(LanguageChoice choice) {
     const QString code = g_shown =
-        choice == LanguageChoice::Desktop ? FirstSpoken(QLocale::system().uiLanguages()) : QString::fromLatin1(kKnown[int(choice)].code);
+        choice == LanguageChoice::Desktop ? FirstSpoken(QLocale::system().uiLanguages())
+                                           : QString::fromLatin1(kLanguages[int(choice)].key);
     // Numbers follow the desktop when the game does, else the chosen language.
     QLocale numbers = choice == LanguageChoice::Desktop ? QLocale::system() : QLocale(code);
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);

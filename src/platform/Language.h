@@ -7,6 +7,7 @@
 // and translated where it is shown, in the same context.
 #include <QString>
 #include <QStringList>
+#include <iterator>
 #include <string>
 
 namespace vz {
@@ -15,14 +16,24 @@ namespace vz {
 QString QTr(const char* context, const char* source, const char* comment = nullptr, int n = -1);
 std::string Tr(const char* context, const char* source, const char* comment = nullptr, int n = -1);
 
-// The languages the game speaks, in the order the Language menu lists them.
-// Desktop follows the desktop's own (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-enum class LanguageChoice { Desktop, English, German, French, Spanish };
-inline constexpr int kLanguageChoices = 5;
-// The settings file's word for each choice.
-inline constexpr const char* kLanguageKeys[kLanguageChoices] = {"desktop", "en", "de", "fr", "es"};
-// A choice as the Language menu names it: the language in its own words.
+// The languages the game speaks, in the order the Language menu lists them:
+// the desktop's own (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) first. A language is
+// added by a row here, its translations/zibble_<key>.ts and its help,
+// resources/media/zibble.<key>.hlp.
+struct KnownLanguage {
+    const char* key;   // the settings file's word, and the language of its translations' files
+    const char* name;  // the language in its own words, with the key that chooses it in the menu
+};
+inline constexpr KnownLanguage kLanguages[] = {
+    {"desktop", nullptr}, {"en", "&English"}, {"de", "&Deutsch"}, {"fr", "F&ran\u00e7ais"}, {"es", "E&spa\u00f1ol"},
+};
+inline constexpr int kLanguageChoices = int(std::size(kLanguages));
+// An index of kLanguages; the names are those the code itself needs.
+enum class LanguageChoice : int { Desktop = 0, English = 1, German = 2, French = 3, Spanish = 4 };
+// A choice as the Language menu names it.
 QString LanguageName(LanguageChoice choice);
+// The settings file's word for a choice; none out of range.
+const char* LanguageKey(int choice);
 
 // With the application made, before any window: installs the game's and Qt's
 // own translations for the chosen language, and its way of writing numbers.

@@ -580,7 +580,7 @@ protected:
             QCoreApplication::installTranslator(&pseudo_);
             return;
         }
-        ASSERT_EQ(UseLanguage(*GetParam()), QLatin1String(kLanguageKeys[int(*GetParam())]));
+        ASSERT_EQ(UseLanguage(*GetParam()), QLatin1String(LanguageKey(int(*GetParam()))));
         ASSERT_NE(QTr("Care", "I'm not hungry!"), QStringLiteral("I'm not hungry!")) << "no translation was loaded";
     }
     void TearDown() override {
@@ -632,13 +632,19 @@ TEST_P(LanguageTest, EveryTextOfEveryWindowIsTranslatedAndShownWhole) {
         if (!dynamic_cast<HelpWindow*>(&w)) Check(w, state);  // the help alone is resizable
     });
     EXPECT_GT(checked, 30);
+    if (Pseudo()) {
+        form->study.InfoButtonClick();  // the report, a sentence made of parts
+        ASSERT_FALSE(sim.Boxes.empty());
+        for (const auto& box : sim.Boxes)
+            EXPECT_TRUE(Marked(QString::fromStdString(box.Text))) << "a box not marked: " << box.Text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
                          ::testing::Values(Spoken(), Spoken(LanguageChoice::German), Spoken(LanguageChoice::French),
                                            Spoken(LanguageChoice::Spanish)),
                          [](const auto& info) {
-                             return info.param ? std::string(kLanguageKeys[int(*info.param)]) : std::string("pseudo");
+                             return info.param ? std::string(LanguageKey(int(*info.param))) : std::string("pseudo");
                          });
 
 }  // namespace vz::test

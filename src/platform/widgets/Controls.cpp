@@ -124,10 +124,14 @@ void OnChosen(QAction* item, QObject& context, std::function<void()> handler) {
     });
 }
 
-void ChooseOne(QObject& owner, std::initializer_list<QAction*> choices) {
+void ChooseOne(QObject& owner, std::span<QAction* const> choices) {
     auto* group = new QActionGroup(&owner);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction* a : choices) group->addAction(a);
+}
+
+void ChooseOne(QObject& owner, std::initializer_list<QAction*> choices) {
+    ChooseOne(owner, std::span<QAction* const>(choices.begin(), choices.size()));
 }
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace vz {
@@ -37,6 +38,7 @@ QString WithKeyTip(const QString& hint, const QString& key);
 // Qt's own toggle is undone before they run.
 void OnChosen(QAction* item, QObject& context, std::function<void()> handler);
 // Items of which one is chosen: drawn as radio marks, set by their handlers.
+void ChooseOne(QObject& owner, std::span<QAction* const> choices);
 void ChooseOne(QObject& owner, std::initializer_list<QAction*> choices);
 
 // One message for a screen reader: an object of the notification role, which
