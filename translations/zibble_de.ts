@@ -466,6 +466,14 @@ Close it or end that process, then start the game again.</source>
         <translation>Eine andere Kopie des Spiels läuft (Prozess %1), antwortet aber nicht.
 Schließe sie oder beende diesen Prozess und starte das Spiel dann neu.</translation>
     </message>
+    <message>
+        <source>The folder for your pet cannot be made: %1 (%2).</source>
+        <translation>Der Ordner für dein Haustier kann nicht angelegt werden: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The folder for your pet cannot be opened (%1).</source>
+        <translation>Der Ordner für dein Haustier kann nicht geöffnet werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Life</name>

@@ -466,6 +466,14 @@ Close it or end that process, then start the game again.</source>
         <translation>Hay otra copia del juego en marcha (proceso %1), pero no responde.
 Ciérrala o termina ese proceso, y luego vuelve a abrir el juego.</translation>
     </message>
+    <message>
+        <source>The folder for your pet cannot be made: %1 (%2).</source>
+        <translation>No se puede crear la carpeta de tu mascota: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The folder for your pet cannot be opened (%1).</source>
+        <translation>No se puede abrir la carpeta de tu mascota (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Life</name>

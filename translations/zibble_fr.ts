@@ -466,6 +466,14 @@ Close it or end that process, then start the game again.</source>
         <translation>Une autre copie du jeu tourne (processus %1) mais ne répond pas.
 Ferme-la ou arrête ce processus, puis relance le jeu.</translation>
     </message>
+    <message>
+        <source>The folder for your pet cannot be made: %1 (%2).</source>
+        <translation>Le dossier de ton animal ne peut pas être créé : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The folder for your pet cannot be opened (%1).</source>
+        <translation>Le dossier de ton animal ne peut pas être ouvert (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Life</name>

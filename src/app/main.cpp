@@ -100,19 +100,24 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 // The launcher could not set up the player's folder: it says why here, in a
-// box, for a start from the desktop shows no standard error.
+// box, for a start from the desktop shows no standard error. The arguments:
+// what failed ("made" or "opened"), the folder, and the system's words for why.
 std::optional<int> ShowCannotStart(int argc, char** argv) {
-    if (argc != 3 || std::strcmp(argv[1], "--cannot-start") != 0) return std::nullopt;
-    std::fprintf(stderr, "Virtual Zibble cannot start: %s\n", argv[2]);
+    if (argc < 4 || std::strcmp(argv[1], "--cannot-start") != 0) return std::nullopt;
     QApplication app(argc, argv);
     vz::Settings read;
     read.Load(vz::Settings::DefaultPath());
     vz::UseLanguage(vz::LanguageChoice(read.Language));
     vz::SetUpIdentity();
     QApplication::setApplicationDisplayName(QString());
+    const QString folder = QString::fromLocal8Bit(argv[3]);
+    const QString why = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString reason =
+        std::strcmp(argv[2], "made") == 0
+            ? vz::QTr("Launcher", "The folder for your pet cannot be made: %1 (%2).").arg(why, folder)
+            : vz::QTr("Launcher", "The folder for your pet cannot be opened (%1).").arg(folder);
     QMessageBox::critical(nullptr, QStringLiteral("Virtual Zibble"),
-                          vz::QTr("Launcher", "Virtual Zibble cannot start.") + QStringLiteral("\n\n") +
-                              QString::fromLocal8Bit(argv[2]));
+                          vz::QTr("Launcher", "Virtual Zibble cannot start.") + QStringLiteral("\n\n") + reason);
     return 1;
 }
 }  // namespace
