@@ -3,6 +3,7 @@
 #include "Fixture.h"
 
 #include "app/About.h"
+#include "app/RestoreBox.h"
 #include "app/SplashScreen.h"
 #include "games/Difficulty.h"
 #include "games/MM.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <functional>
@@ -600,17 +602,23 @@ protected:
                (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')));
     }
 
-    void Check(QWidget& window, const char* state) {
+    // `fixed`: a window of fixed size, whose texts must fit the boxes it was laid out with.
+    void Check(QWidget& window, const char* state, bool fixed = true) {
         window.show();
         QApplication::processEvents();
         for (const ShownText& t : ShownTexts(window)) {
             ++checked;
-            EXPECT_TRUE(t.Whole()) << Cut(t, state);
+            if (fixed) {
+                EXPECT_TRUE(t.Whole()) << Cut(t, state);
+            }
             if (Pseudo()) {
                 EXPECT_TRUE(Marked(TextOf(t.widget))) << state << ": not marked: " << t.text.toStdString();
             }
         }
         if (!Pseudo()) return;
+        for (QListWidget* list : window.findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_TRUE(Marked(list->item(i)->text())) << state << ": not marked: " << list->item(i)->text().toStdString();
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&window) || w->objectName().startsWith(QLatin1String("qt_"))) continue;
             for (const QString& said : {w->toolTip(), w->accessibleName(), w->accessibleDescription()})
@@ -629,9 +637,13 @@ private:
 
 TEST_P(LanguageTest, EveryTextOfEveryWindowIsTranslatedAndShownWhole) {
     ForEveryWindow([this](QWidget& w, const char* state) {
-        if (!dynamic_cast<HelpWindow*>(&w)) Check(w, state);  // the help alone is resizable
+        Check(w, state, !dynamic_cast<HelpWindow*>(&w));  // the help alone is resizable
     });
     EXPECT_GT(checked, 30);
+    TRestoreBox restore(*form);  // its list names the backup the start kept
+    restore.Open();
+    Check(restore, "the restore box", false);
+    restore.hide();
     if (Pseudo()) {
         form->study.InfoButtonClick();  // the report, a sentence made of parts
         ASSERT_FALSE(sim.Boxes.empty());
