@@ -2,8 +2,9 @@
 """Plays the installed game on a German desktop over the accessibility bus.
 
 The expected texts come from the German translation file itself, so the check
-follows the translation: the room's menus, a button's name, the statistics
-sentence with its German numbers, a box of the game with Qt's own buttons in
+follows the translation: the room's menus, a button's name, the pet's answer as
+the status bar announces it to a screen reader, the statistics sentence with
+its German numbers, a box of the game with Qt's own buttons in
 German ("Ja", "Nein"), and the room's close saving the pet with the file's own
 decimal points.
 """
@@ -69,6 +70,17 @@ def run(game, de, work):
         raise Failure(f"the menus read {menus}, not {wanted}")
     print(f"   {menus}")
 
+    bus.step("the pet's words, as a screen reader hears them")
+    # The saved teenager is not hungry; a random event may make it so first, and then it eats.
+    answers = {de("Care", "I'm not hungry!"), de("Care", "That was nice!")}
+    food = de("Room", "Food")
+    since = len(bus.ANNOUNCED)
+    bus.press(wait_for(f"the button {food!r}", lambda: find(room, role=ROLE.PUSH_BUTTON, name=food), 10), food)
+    said = wait_for(f"the pet's answer, one of {sorted(answers)}",
+                    lambda: next((n for r, n in bus.ANNOUNCED[since:] if r == ROLE.STATUS_BAR and n in answers), None),
+                    20, seen=lambda: f"the status bar's changes {bus.ANNOUNCED[since:]}")
+    print(f"   {food}: {said!r}, announced by the status bar")
+
     bus.step("the statistics sentence")
     name = de.shown(de("Room", "Statistics"))
     button = wait_for(f"the button {name!r}", lambda: find(room, role=ROLE.PUSH_BUTTON, name=name), 10)
@@ -123,6 +135,8 @@ def main():
     try:
         game.app = wait_for("the game on the accessibility bus", game.find_app, 60)
         game.app.set_cache_mask(bus.Atspi.Cache.NONE)
+        listener = bus.Atspi.EventListener.new(bus.on_name_change)
+        listener.register("object:property-change:accessible-name")
         run(game, Translation(args.translation), args.work)
     except Failure as failure:
         signal.alarm(0)
