@@ -3,12 +3,13 @@
 
 The expected texts come from the German translation file itself, so the check
 follows the translation: the room's menus, a button's name, the pet's answer as
-the status bar announces it to a screen reader, the statistics sentence with
-its German numbers, a box of the game with Qt's own buttons in
+the status bar announces it and as Orca says it, the statistics sentence with
+its German numbers (said by Orca too), a box of the game with Qt's own buttons in
 German ("Ja", "Nein"), and the room's close saving the pet with the file's own
 decimal points.
 """
 import argparse
+import json
 import os
 import re
 import signal
@@ -18,6 +19,7 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 import atspi_play as bus  # noqa: E402
+import orca_play  # noqa: E402
 from atspi_play import Failure, ROLE, wait_for, safe, find, find_all, showing  # noqa: E402
 
 PET = "Zorg"
@@ -59,7 +61,7 @@ def alert(game, timeout=15):
                                            and showing(w)), None), timeout)
 
 
-def run(game, de, work):
+def run(game, de, heard, orca_log):
     room = wait_for("the room", game.room, 30)
 
     bus.step("the room's menus")
@@ -80,6 +82,7 @@ def run(game, de, work):
                     lambda: next((n for r, n in bus.ANNOUNCED[since:] if r == ROLE.STATUS_BAR and n in answers), None),
                     20, seen=lambda: f"the status bar's changes {bus.ANNOUNCED[since:]}")
     print(f"   {food}: {said!r}, announced by the status bar")
+    heard.append(("mentions", orca_play.plain(said)))  # Orca says it, in German
 
     bus.step("the statistics sentence")
     name = de.shown(de("Room", "Statistics"))
@@ -94,14 +97,19 @@ def run(game, de, work):
     said = [safe(l.get_name) for l in find_all(box, role=ROLE.LABEL)]
     if sentence not in said:
         raise Failure(f"the box says {said}, not {sentence!r}")
+    heard.append(("mentions", orca_play.plain(sentence)))
+    # Heard before the box closes: Orca drops a box that is gone when it comes to it.
+    orca_play.within("Orca to say the sentence", lambda: any(
+        orca_play.plain(sentence) in orca_play.plain(line) for line in orca_play.spoken_lines(orca_log)), 10)
     print(f"   {sentence!r}")
     bus.press(wait_for("its OK button", lambda: find(box, role=ROLE.PUSH_BUTTON, name="OK"), 5), "OK")
     wait_for("the box to close", lambda: not showing(box), 10)
 
     bus.step("a question of the game, with Qt's own buttons")
     # By the German menus' own keys: the item's action would wait for the box's answer.
-    bus.focus_window(bus.ROOM)
-    bus.keys("alt+" + Translation.key(de("Room", "&Options")))
+    reset = wait_for("the reset item", lambda: find(menubar, role=ROLE.MENU_ITEM,
+                                                    name=de.shown(de("Room", "Re&set Zibble"))), 10)
+    orca_play.open_menu("alt+" + Translation.key(de("Room", "&Options")), "the Options menu", reset)
     bus.keys(Translation.key(de("Room", "Re&set Zibble")))
     box = alert(game)
     asked = de("Name", "Are you sure you want to reset your Virtual Zibble?")
@@ -125,7 +133,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--translation", required=True)
-    parser.add_argument("--work", required=True)
+    parser.add_argument("--expected", required=True, help="what Orca must have said, for orca_play.py check")
+    parser.add_argument("--orca-log", required=True)
     args = parser.parse_args()
     bus.Atspi.init()
     bus.Atspi.set_timeout(2000, 15000)
@@ -137,7 +146,10 @@ def main():
         game.app.set_cache_mask(bus.Atspi.Cache.NONE)
         listener = bus.Atspi.EventListener.new(bus.on_name_change)
         listener.register("object:property-change:accessible-name")
-        run(game, Translation(args.translation), args.work)
+        heard = []
+        run(game, Translation(args.translation), heard, args.orca_log)
+        with open(args.expected, "w") as f:
+            json.dump(heard, f)
     except Failure as failure:
         signal.alarm(0)
         print(f"language FAILED: {failure}", flush=True)

@@ -75,9 +75,9 @@ cd "$tmp/work"
 # Noon, so that the pet is awake whatever the real hour; the real monotonic clock keeps timers true.
 noon="$(date '+%Y-%m-%d') 12:00:00"
 
-if [ "${VZ_A11Y_MODE:-}" = orca ]; then
-  # Orca speaks through speech-dispatcher; with no sound card its dummy voice
-  # plays into ALSA's null device. Orca's debug log records every line spoken.
+# Orca speaks through speech-dispatcher; with no sound card its dummy voice
+# plays into ALSA's null device. Orca's debug log records every line spoken.
+start_orca() {
   mkdir -p "$HOME/.config/speech-dispatcher"
   printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
     'AddModule "dummy" "sd_dummy" "dummy.conf"' 'DefaultModule dummy' >"$HOME/.config/speech-dispatcher/speechd.conf"
@@ -85,14 +85,22 @@ if [ "${VZ_A11Y_MODE:-}" = orca ]; then
   orca=$!
   wait_until 10 "Orca's first words" grep -qs "SPEECH OUTPUT" "$tmp/orca.log" ||
     { echo "a11y FAILED: Orca did not start: $(cat "$tmp/orca.out")"; exit 1; }
-  /usr/bin/python3 "$here/orca_play.py" play --expected "$tmp/expected.json" --bin "$bin" --work "$tmp/work" \
-    --write-stats "$VZ_WRITE_STATS" --game-log "$tmp/game.log" --noon "$noon" \
-    --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" --orca-log "$tmp/orca.log"
-  sleep 1  # the last words
+}
+# Orca's last words, then Orca ended and its log checked against what the play wrote down.
+check_orca() {
+  sleep 1
   kill "$orca"
   { wait "$orca"; } 2>/dev/null || true
   orca=""
   /usr/bin/python3 "$here/orca_play.py" check --expected "$tmp/expected.json" --orca-log "$tmp/orca.log"
+}
+
+if [ "${VZ_A11Y_MODE:-}" = orca ]; then
+  start_orca
+  /usr/bin/python3 "$here/orca_play.py" play --expected "$tmp/expected.json" --bin "$bin" --work "$tmp/work" \
+    --write-stats "$VZ_WRITE_STATS" --game-log "$tmp/game.log" --noon "$noon" \
+    --faketime-lib "$(find /usr/lib -name 'libfaketime.so.1' | head -n 1)" --orca-log "$tmp/orca.log"
+  check_orca
   echo "orca passed"
   exit 0
 fi
@@ -100,15 +108,17 @@ if [ "${VZ_A11Y_MODE:-}" = german ]; then
   mkdir -p "$tmp/locales"
   localedef -i de_DE -f UTF-8 "$tmp/locales/de_DE.UTF-8" 2>/dev/null || [ -d "$tmp/locales/de_DE.UTF-8" ] ||
     { echo "language FAILED: no German locale could be built (package locales)"; exit 1; }
+  start_orca  # the pet's German words are heard in German
   # env execs the game in its own process: $! is the game.
   LOCPATH="$tmp/locales" LANG=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
     start_at "$noon" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC "$bin" >"$tmp/game.log" 2>&1
   game=$!
   /usr/bin/python3 "$here/language_play.py" --pid "$game" --translation "$VZ_SOURCE_DIR/translations/zibble_de.ts" \
-    --work "$tmp/work"
+    --expected "$tmp/expected.json" --orca-log "$tmp/orca.log"
   wait_gone "$game" 10 || { echo "language FAILED: the game did not end after its room was closed"; exit 1; }
   wait "$game" || { echo "language FAILED: the game ended with an error"; exit 1; }
   game=""
+  check_orca
   # Saved with the file's own decimal points, as on any desktop.
   grep -Eq '^ *[0-9]+\.[0-9]{2}$' <(sed -n 2p "$tmp/work/Stats.TXT" | tr -d '\r') &&
     grep -Eq '^ *[0-9]+\.[0-9]{2}$' <(sed -n 4p "$tmp/work/Stats.TXT" | tr -d '\r') ||
