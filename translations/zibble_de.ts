@@ -115,16 +115,8 @@
         <translation>%1 Jahr und 6 Monate</translation>
     </message>
     <message>
-        <source>%1 years and 6 months</source>
-        <translation>%1 Jahre und 6 Monate</translation>
-    </message>
-    <message>
         <source>%1 year</source>
         <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1  %2, %3, %4, %5, %6</source>
@@ -144,6 +136,20 @@
     <message>
         <source>This backup was changed or damaged after it was kept, so it cannot be restored.</source>
         <translation>Diese Sicherung wurde nach dem Aufbewahren verändert oder beschädigt und kann deshalb nicht wiederhergestellt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years and 6 months</source>
+        <translation>
+            <numerusform>%n Jahr und 6 Monate</numerusform>
+            <numerusform>%n Jahre und 6 Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -115,16 +115,8 @@
         <translation>%1 año y 6 meses</translation>
     </message>
     <message>
-        <source>%1 years and 6 months</source>
-        <translation>%1 años y 6 meses</translation>
-    </message>
-    <message>
         <source>%1 year</source>
         <translation>%1 año</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1  %2, %3, %4, %5, %6</source>
@@ -144,6 +136,20 @@
     <message>
         <source>This backup was changed or damaged after it was kept, so it cannot be restored.</source>
         <translation>Esta copia de seguridad se modificó o se dañó después de guardarse, así que no se puede restaurar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years and 6 months</source>
+        <translation>
+            <numerusform>%n año y 6 meses</numerusform>
+            <numerusform>%n años y 6 meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
     </message>
 </context>
 <context>

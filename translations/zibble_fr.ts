@@ -115,16 +115,8 @@
         <translation>%1 an et 6 mois</translation>
     </message>
     <message>
-        <source>%1 years and 6 months</source>
-        <translation>%1 ans et 6 mois</translation>
-    </message>
-    <message>
         <source>%1 year</source>
         <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1  %2, %3, %4, %5, %6</source>
@@ -144,6 +136,20 @@
     <message>
         <source>This backup was changed or damaged after it was kept, so it cannot be restored.</source>
         <translation>Cette sauvegarde a été modifiée ou abîmée après avoir été gardée&#xa0;: elle ne peut donc pas être restaurée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years and 6 months</source>
+        <translation>
+            <numerusform>%n an et 6 mois</numerusform>
+            <numerusform>%n ans et 6 mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>

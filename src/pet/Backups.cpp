@@ -275,9 +275,13 @@ std::string DescribeBackup(const Backup& b) {
     const QString weight = QTr("Backups", "%1 kg").arg(ShownNumber(double(s.Weight), 2));
     const int years = s.AgeHalfYears / 2;
     const QString number = QString::number(years);
+    // Beyond one, the language's own plural forms (French says "0 an"); Qt leaves %n of a
+    // negative number, which only a hand-made file can hold, to the number itself.
     const QString age = s.AgeHalfYears % 2 != 0
-        ? (years == 1 ? QTr("Backups", "%1 year and 6 months") : QTr("Backups", "%1 years and 6 months")).arg(number)
-        : (years == 1 ? QTr("Backups", "%1 year") : QTr("Backups", "%1 years")).arg(number);
+        ? (years == 1 ? QTr("Backups", "%1 year and 6 months").arg(number)
+                      : QTr("Backups", "%n years and 6 months", nullptr, years).replace(QLatin1String("%n"), number))
+        : (years == 1 ? QTr("Backups", "%1 year").arg(number)
+                      : QTr("Backups", "%n years", nullptr, years).replace(QLatin1String("%n"), number));
     const bool alive = LivesAtWeight(s.Weight);
     return QTr("Backups", "%1  %2, %3, %4, %5, %6",
                "a backup in the restore list: when it was kept, the pet's name, stage of life, age, weight, "

@@ -3,6 +3,7 @@
 #include "BackupsFixture.h"
 
 #include "app/Comforts.h"
+#include "platform/Language.h"
 #include "platform/SessionLock.h"
 
 #include <QDBusConnection>
@@ -80,6 +81,37 @@ TEST(Rotation, KeepsTheNewestTenAndTheNewestOfEachOfFourteenDays) {
 
 // Every save keeps the file it replaces; over weeks of play the folder holds
 // the last ten saves and one for each of the last fourteen days.
+// A backup's line in the restore list says the pet's age as the language counts:
+// English as it always read, French with its own singular for none and one.
+TEST(BackupLine, TheAgeTakesTheLanguagesOwnPluralForms) {
+    const auto line = [](int halfYears) {
+        Backup b;
+        b.Taken = QDateTime(QDate(2026, 12, 17), QTime(12, 0));
+        b.Stats.Valid = true;
+        b.Stats.PetName = "Zorg";
+        b.Stats.Weight = 5.0f;
+        b.Stats.AgeHalfYears = halfYears;
+        return DescribeBackup(b);
+    };
+    const struct {
+        LanguageChoice language;
+        int halfYears;
+        const char* age;
+    } cases[] = {
+        {LanguageChoice::English, 0, ", 0 years, "},         {LanguageChoice::English, 1, ", 0 years and 6 months, "},
+        {LanguageChoice::English, 2, ", 1 year, "},          {LanguageChoice::English, 3, ", 1 year and 6 months, "},
+        {LanguageChoice::English, 8, ", 4 years, "},         {LanguageChoice::French, 0, ", 0 an, "},
+        {LanguageChoice::French, 1, ", 0 an et 6 mois, "},   {LanguageChoice::French, 2, ", 1 an, "},
+        {LanguageChoice::French, 8, ", 4 ans, "},            {LanguageChoice::German, 8, ", 4 Jahre, "},
+        {LanguageChoice::English, -4, ", -2 years, "},  // only a hand-made file holds one
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        EXPECT_NE(line(c.halfYears).find(c.age), std::string::npos) << line(c.halfYears);
+    }
+    UseLanguage(LanguageChoice::English);
+}
+
 TEST_F(BackupsTest, SavesRotateOverWeeksOfPlay) {
     sim.SetLocalTime(QDateTime(QDate(2026, 11, 1), QTime(9, 0)));
     StartPet(3, 5.0f, 2, 10.0f);
