@@ -337,6 +337,11 @@
         <comment>a tooltip: the control&apos;s hint, then the key that does what it does</comment>
         <translation>%1 (Taste %2)</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <comment>a control&apos;s description: the key that does what it does</comment>
+        <translation>Taste %1</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -633,11 +638,6 @@ Schließe sie oder beende diesen Prozess und starte das Spiel dann neu.</transla
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
-        <source>Key %1</source>
-        <comment>%1 is the key that picks the colour</comment>
-        <translation>Taste %1</translation>
-    </message>
-    <message>
         <source>Key %1 empties it</source>
         <comment>%1 is a digit; it: the position</comment>
         <translation>Taste %1 leert ihn</translation>
@@ -746,16 +746,6 @@ Schließe sie oder beende diesen Prozess und starte das Spiel dann neu.</transla
         <source>&amp;Help</source>
         <comment>menu item; &amp; marks the key</comment>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>%1 (key %2)</source>
-        <comment>%1 is a planet, %2 the digit that plays it</comment>
-        <translation>%1 (Taste %2)</translation>
-    </message>
-    <message>
-        <source>Key %1</source>
-        <comment>%1 is the digit that plays the planet</comment>
-        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Length of sequence:</source>
@@ -1221,16 +1211,6 @@ Schließe sie oder beende diesen Prozess und starte das Spiel dann neu.</transla
 </context>
 <context>
     <name>Saucers</name>
-    <message>
-        <source>Key %1</source>
-        <comment>%1 is the digit that chooses the level</comment>
-        <translation>Taste %1</translation>
-    </message>
-    <message>
-        <source>%1 (key %2)</source>
-        <comment>%1 is a level, %2 the digit that chooses it</comment>
-        <translation>%1 (Taste %2)</translation>
-    </message>
     <message>
         <source>Difficulty?</source>
         <translation>Wie schwer?</translation>

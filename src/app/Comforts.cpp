@@ -222,24 +222,26 @@ void Comforts::StartAtLogin1Click() {
     Apply();
 }
 
-// Qt draws every window at one scale, fixed when the program starts.
-void Comforts::ZoomClick(int zoom) {
-    const bool changed = zoom != options.Zoom;
-    options.Zoom = zoom;
+// A choice that shows from the next start: kept and checked at once, and said
+// when it is new and not what this start already shows.
+void Comforts::ChooseForNextStart(int Settings::*option, int value, int running, const std::string& said) {
+    const bool changed = value != options.*option;
+    options.*option = value;
     SaveOptions();
     Apply();
-    if (changed && zoom != RunningZoom)
-        platform_.dialogs.Information(Tr("Options", "Virtual Zibble is drawn at the new size from its next start."));
+    if (changed && value != running) platform_.dialogs.Information(said);
+}
+
+// Qt draws every window at one scale, fixed when the program starts.
+void Comforts::ZoomClick(int zoom) {
+    ChooseForNextStart(&Settings::Zoom, zoom, RunningZoom,
+                       Tr("Options", "Virtual Zibble is drawn at the new size from its next start."));
 }
 
 // The windows are made once, in the language of the start.
 void Comforts::LanguageClick(LanguageChoice choice) {
-    const bool changed = int(choice) != options.Language;
-    options.Language = int(choice);
-    SaveOptions();
-    Apply();
-    if (changed && int(choice) != RunningLanguage)
-        platform_.dialogs.Information(Tr("Options", "Virtual Zibble speaks the new language from its next start."));
+    ChooseForNextStart(&Settings::Language, int(choice), RunningLanguage,
+                       Tr("Options", "Virtual Zibble speaks the new language from its next start."));
 }
 
 // Where the window system cannot keep the room on top, the item says so. A

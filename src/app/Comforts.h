@@ -104,6 +104,7 @@ private:
     void SuspendForAway();
     void SaveOptions();
     void ToggleOption(bool Settings::*option);  // a yes-or-no option flipped, kept and applied
+    void ChooseForNextStart(int Settings::*option, int value, int running, const std::string& said);
     void KeepOnTop();
 
     // Each choice's value and item, once for the handlers and the check marks.

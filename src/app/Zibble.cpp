@@ -459,7 +459,7 @@ void TForm1::LoadPet(bool keepBackup) {
 
 void TForm1::KillIfTooLight() {
     if (LivesAtWeight(pet.Weight)) return;
-    SetStatus(Tr("Life", kResetYourZibble));
+    SetStatus(ResetYourZibble());
     needs.KillPet();
 }
 

@@ -51,7 +51,7 @@ std::string ReportSentence(const std::string& name, int age, float weight, const
 
 void Feeding::FoodButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.IsBusy) return;
     if (!p.IsHungry) {
         f.platform.sound.Play("no.wav");
@@ -73,7 +73,7 @@ void Feeding::FoodButtonClick() {
 void Feeding::TreatButtonClick() {
     PetState& p = f.pet;
     Random& rnd = f.platform.random;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.IsBusy || !f.Ticking()) {
         f.platform.sound.Play("no.wav");
         f.SetStatus(Tr("Care", "I don't want one now.."));
@@ -166,7 +166,7 @@ void Feeding::EatAnimTimerTimer() {
 
 void Feeding::DrinkButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.IsBusy) return;
     if (!p.IsThirsty && !p.HasHiccups) {
         f.SetStatus(Tr("Care", "I'm not thirsty!"));
@@ -205,7 +205,7 @@ void Feeding::DrinkButtonClick() {
 
 void Medicine::InjectButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.IsBusy) return;
     if (!p.IsIll) {
         f.platform.sound.Play("no.wav");
@@ -264,7 +264,7 @@ void Medicine::InjectAnimTimerTimer() {
 
 void Medicine::CleanButtonClick() {
     PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.IsBusy || !p.IsDirty) {
         f.platform.sound.Play("no.wav");
         f.SetStatus(p.Stage == kBaby ? Tr("Care", "My diaper IS clean!") : Tr("Care", "I don't need a shower!"));
@@ -300,7 +300,7 @@ void Study::StudyButtonClick() {
     PetState& p = f.pet;
     if (!f.Ticking() || p.IsBusy) return;
     f.mood.ClickSound();
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     if (p.Happiness < 0) {
         f.SetStatus(Tr("Care", "No! I've had enough! I want to play!"));
         f.platform.sound.Play("no.wav");
@@ -336,7 +336,7 @@ void Study::StudyButtonClick() {
 
 void Study::InfoButtonClick() {
     const PetState& p = f.pet;
-    if (p.IsGone) { f.SetStatus(Tr("Life", kResetYourZibble)); return; }
+    if (p.IsGone) { f.SetStatus(ResetYourZibble()); return; }
     f.mood.ClickSound();
     const QString point = QLocale().decimalPoint();  // the language's, or the desktop's when it is followed
     const char dp = point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
@@ -567,7 +567,7 @@ void CheatConsole::Apply(const std::string& code) {
         if (std::find(row.codes.begin(), row.codes.end(), code) == row.codes.end()) continue;
         if (row.livingPetOnly && p.IsGone) {
             Clear();
-            f.SetStatus(Tr("Life", kResetYourZibble));
+            f.SetStatus(ResetYourZibble());
         } else if (!row.whileTicking || f.Ticking()) {
             row.act();
         }

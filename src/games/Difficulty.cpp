@@ -41,9 +41,8 @@ public:
         label->adjustSize();
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(caption);
-        setAccessibleDescription(QTr("Saucers", "Key %1", "%1 is the digit that chooses the level").arg(key));
-        setToolTip(
-            QTr("Saucers", "%1 (key %2)", "%1 is a level, %2 the digit that chooses it").arg(caption, QString::number(key)));
+        setAccessibleDescription(KeyCaption(QString::number(key)));
+        setToolTip(WithKeyTip(caption, QString::number(key)));
     }
     bool IsPressable() const override { return true; }
     void Press() override { choose_(); }

@@ -13,7 +13,7 @@ namespace vz {
 
 bool GameMayStart(TForm1& f) {
     if (f.Ticking() && !f.pet.IsBusy && !f.pet.IsGone) return true;
-    f.SetStatus(f.pet.IsGone ? Tr("Life", kResetYourZibble) : Tr("Games", "Not now...", "the pet turns down a game"));
+    f.SetStatus(f.pet.IsGone ? ResetYourZibble() : Tr("Games", "Not now...", "the pet turns down a game"));
     return false;
 }
 

@@ -104,8 +104,7 @@ TMMForm::TMMForm(TForm1& form) : GameWindow(QTr("MasterMind", "Master Mind!"), 2
     Picture* picks[] = {RedPic, GreenPic, BluePic, YellowPic};
     for (int c = 0; c < 4; ++c) {
         picks[c]->SetPressable(ColourName(c));
-        picks[c]->setToolTip(
-            QTr("MasterMind", "Key %1", "%1 is the key that picks the colour").arg(QString::fromLatin1(keys[c])));
+        picks[c]->setToolTip(KeyCaption(QString::fromLatin1(keys[c])));
         picks[c]->setAccessibleDescription(picks[c]->toolTip());
     }
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "app/Zibble.h"
 #include "platform/Language.h"
 #include "platform/Resources.h"
+#include "platform/widgets/Controls.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -48,9 +49,8 @@ TMemoryForm::TMemoryForm(TForm1& form) : GameWindow(QTr("Memory", "Memory Planet
         // Each planet is played by its digit, which runs left to right across the window.
         const QString spoken = QTr("Memory", kSpoken[digit - 1]);
         pic->SetPressable(spoken);
-        pic->setToolTip(
-            QTr("Memory", "%1 (key %2)", "%1 is a planet, %2 the digit that plays it").arg(spoken, QString::number(digit)));
-        pic->setAccessibleDescription(QTr("Memory", "Key %1", "%1 is the digit that plays the planet").arg(digit));
+        pic->setToolTip(WithKeyTip(spoken, QString::number(digit)));
+        pic->setAccessibleDescription(KeyCaption(QString::number(digit)));
         return pic;
     };
     red = planet(72, 56, 2);

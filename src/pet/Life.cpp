@@ -25,6 +25,8 @@ void LoseWeight(PetState& p, double kg) {
 std::string Yawn() { return Tr("Life", "*YAWN*", "the pet yawns as it wakes"); }
 }  // namespace
 
+std::string ResetYourZibble() { return Tr("Life", kResetYourZibble); }
+
 // ---- growth stages ------------------------------------------------------
 
 void Stages::LoadPictures(const std::string& p, const std::string& cleaned) {

@@ -16,6 +16,8 @@ inline constexpr const char* kDeadHint =
     QT_TRANSLATE_NOOP("Life", "Your Zibble has died. Options > Reset Zibble for a new pet");
 // What a gone pet answers to anything asked of it.
 inline constexpr const char* kResetYourZibble = QT_TRANSLATE_NOOP("Life", "You have to reset your Zibble..");
+// kResetYourZibble as the player reads it: what a gone pet answers to every care action and game.
+std::string ResetYourZibble();
 
 class Stages {
 public:

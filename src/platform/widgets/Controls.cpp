@@ -110,6 +110,10 @@ QAction* AddMenuItem(QMenu& menu, const std::string& caption, bool checkable, bo
     return AddMenuItem(menu, QString::fromStdString(caption), checkable, checked);
 }
 
+QString KeyCaption(const QString& key) {
+    return QTr("Dialogs", "Key %1", "a control's description: the key that does what it does").arg(key);
+}
+
 QString WithKeyTip(const QString& hint, const QString& key) {
     if (hint.isEmpty())
         return QTr("Dialogs", "(key %1)", "a tooltip: the key that does what the control does").arg(key);

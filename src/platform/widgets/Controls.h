@@ -33,6 +33,8 @@ QAction* AddMenuItem(QMenu& menu, const std::string& caption, bool checkable = f
 // A control's tooltip with the key that does the same: "Hint (key F)", or
 // "(key F)" alone when there is no hint.
 QString WithKeyTip(const QString& hint, const QString& key);
+// "Key F": the key that does what a control does, as its description says it.
+QString KeyCaption(const QString& key);
 
 // Runs `handler` when the item is chosen. Check marks belong to the handlers:
 // Qt's own toggle is undone before they run.
